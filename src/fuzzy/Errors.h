@@ -1,0 +1,47 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace fuzzy {
+
+// Base of every failure the tool reports; what() is the text shown to the user.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+// Malformed number text.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Floating-point division by zero.
+class EZeroDivide : public Exception {
+public:
+    using Exception::Exception;
+    EZeroDivide() : Exception("Floating point division by zero") {}
+};
+
+// Floating-point overflow, and a curve that would grow past its point bound.
+class EOverflow : public Exception {
+public:
+    using Exception::Exception;
+    EOverflow() : Exception("Floating point overflow") {}
+};
+
+// An index outside a list.
+class EListError : public Exception {
+public:
+    using Exception::Exception;
+    explicit EListError(int index)
+        : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+};
+
+} // namespace fuzzy

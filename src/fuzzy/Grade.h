@@ -45,6 +45,10 @@ double StoreAsDouble(Extended value);
 void SampleCurve(const TGrade& grade, Extended step,
                  const std::function<void(double X, double Y)>& append);
 
+// The same points appended to curve in batches: the fastest form, for
+// callers that keep the points in a vector.
+void SampleCurve(const TGrade& grade, Extended step, TCurve& curve);
+
 // The whole curve at once.
 TCurve SampleCurve(const TGrade& grade, Extended step);
 

@@ -1,0 +1,342 @@
+#include "NumberText.h"
+
+#include "Errors.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <langinfo.h>
+#endif
+
+namespace fuzzy {
+namespace {
+
+std::string& CurrentSeparator()
+{
+    static std::string separator = ".";
+    return separator;
+}
+
+[[noreturn]] void FailInteger(std::string_view text)
+{
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+[[noreturn]] void FailReal(std::string_view text)
+{
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i)
+{
+    // Only the plain space counts as a blank; tabs and other spaces are text.
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    return i;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// The length of the UTF-8 sequence at the start of text when it encodes one
+// valid code point, 0 otherwise.
+std::size_t CodePointLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length;
+    char32_t value;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Converts "[-]digits.digitsE[-]digits" without looking at the global locale,
+// rounding to the nearest extended value.
+Extended ConvertNormalisedReal(const std::string& normalised, bool& overflow)
+{
+#if defined(_WIN32)
+    static const _locale_t c = _create_locale(LC_ALL, "C");
+    const Extended value = _strtold_l(normalised.c_str(), nullptr, c);
+#else
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const Extended value = strtold_l(normalised.c_str(), nullptr, c);
+#endif
+    overflow = std::isinf(value);
+    return value;
+}
+
+} // namespace
+
+std::int32_t TextToInteger(std::string_view text)
+{
+    std::size_t i = SkipBlanks(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    bool hexadecimal = false;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hexadecimal = true;
+        i += 1;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hexadecimal = true;
+        i += 2;
+    }
+    if (i == text.size())
+        FailInteger(text);
+
+    std::uint64_t value = 0;
+    if (hexadecimal) {
+        for (; i < text.size(); ++i) {
+            const int digit = HexDigitValue(text[i]);
+            if (digit < 0)
+                FailInteger(text);
+            value = value * 16 + static_cast<unsigned>(digit);
+            if (value > 0xFFFFFFFFu)
+                FailInteger(text);
+        }
+        // A hexadecimal number is a 32-bit pattern: $FFFFFFFF is -1.
+        std::uint32_t pattern = static_cast<std::uint32_t>(value);
+        if (negative)
+            pattern = 0u - pattern;
+        return static_cast<std::int32_t>(pattern);
+    }
+
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    for (; i < text.size(); ++i) {
+        if (!IsDigit(text[i]))
+            FailInteger(text);
+        value = value * 10 + static_cast<unsigned>(text[i] - '0');
+        if (value > limit)
+            FailInteger(text);
+    }
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(value)
+                                              : static_cast<std::int64_t>(value));
+}
+
+Extended TextToReal(std::string_view text)
+{
+    const std::string& separator = CurrentSeparator();
+    std::size_t i = SkipBlanks(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    const std::size_t integerStart = i;
+    i = SkipDigits(text, i);
+    const std::string_view integerDigits = text.substr(integerStart, i - integerStart);
+
+    bool hasSeparator = false;
+    std::string_view fractionDigits;
+    if (text.substr(i).starts_with(separator)) {
+        hasSeparator = true;
+        i += separator.size();
+        const std::size_t fractionStart = i;
+        i = SkipDigits(text, i);
+        fractionDigits = text.substr(fractionStart, i - fractionStart);
+    }
+    // A lone separator reads as zero; a sign or an exponent alone does not.
+    if (integerDigits.empty() && !hasSeparator)
+        FailReal(text);
+
+    bool negativeExponent = false;
+    int exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        // Exponent digits are taken only until their value reaches 500; a
+        // digit left over is then a stray character.
+        while (i < text.size() && IsDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+    }
+    i = SkipBlanks(text, i);
+    if (i != text.size())
+        FailReal(text);
+
+    std::string normalised;
+    normalised.reserve(integerDigits.size() + fractionDigits.size() + 12);
+    if (negative)
+        normalised += '-';
+    normalised += integerDigits.empty() ? std::string_view("0") : integerDigits;
+    normalised += '.';
+    normalised += fractionDigits;
+    normalised += negativeExponent ? "e-" : "e";
+    normalised += std::to_string(exponent);
+
+    bool overflow = false;
+    const Extended value = ConvertNormalisedReal(normalised, overflow);
+    if (overflow)
+        FailReal(text);
+    return value;
+}
+
+std::string RealToText(Extended value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+
+    // 18 significant digits rounded to nearest: "d.ddddddddddddddddde[+-]x".
+    char buffer[64];
+    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                         std::chars_format::scientific, 17);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(converted.ptr - buffer));
+    const std::size_t exponentAt = scientific.find('e');
+    std::string digits;
+    digits += scientific[0];
+    digits += scientific.substr(2, exponentAt - 2);
+    int decimalExponent = std::atoi(std::string(scientific.substr(exponentAt + 1)).c_str()) + 1;
+
+    // Cut to 15 digits, rounding half up on the 16th.
+    const bool roundUp = digits[15] >= '5';
+    digits.resize(15);
+    if (roundUp) {
+        int at = 14;
+        while (at >= 0 && digits[at] == '9')
+            digits[at--] = '0';
+        if (at >= 0) {
+            ++digits[at];
+        } else {
+            digits = "1";
+            ++decimalExponent;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    // Here value = 0.d1d2...dn x 10^decimalExponent.
+    const std::string& separator = CurrentSeparator();
+    const int count = static_cast<int>(digits.size());
+    std::string text = value < 0 ? "-" : "";
+    if (decimalExponent >= -3 && decimalExponent <= 15) {
+        if (decimalExponent > 0) {
+            if (count <= decimalExponent) {
+                text += digits;
+                text.append(static_cast<std::size_t>(decimalExponent - count), '0');
+            } else {
+                text += digits.substr(0, static_cast<std::size_t>(decimalExponent));
+                text += separator;
+                text += digits.substr(static_cast<std::size_t>(decimalExponent));
+            }
+        } else {
+            text += '0';
+            text += separator;
+            text.append(static_cast<std::size_t>(-decimalExponent), '0');
+            text += digits;
+        }
+    } else {
+        text += digits[0];
+        if (count > 1) {
+            text += separator;
+            text += digits.substr(1);
+        }
+        text += 'E';
+        const int shown = decimalExponent - 1;
+        if (shown < 0)
+            text += '-';
+        text += std::to_string(shown < 0 ? -shown : shown);
+    }
+    return text;
+}
+
+void SetDecimalSeparator(std::string_view setting)
+{
+    const std::size_t length = CodePointLength(setting);
+    CurrentSeparator() = length != 0 && length == setting.size() ? std::string(setting) : ".";
+}
+
+std::string DecimalSeparator()
+{
+    return CurrentSeparator();
+}
+
+void ReadDecimalSeparator()
+{
+#if defined(_WIN32)
+    wchar_t wide[16] = {};
+    const int wideLength = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, wide, 16);
+    std::string setting;
+    if (wideLength > 1) {
+        char narrow[64] = {};
+        const int narrowLength =
+            WideCharToMultiByte(CP_UTF8, 0, wide, wideLength - 1, narrow, sizeof narrow, nullptr, nullptr);
+        if (narrowLength > 0)
+            setting.assign(narrow, static_cast<std::size_t>(narrowLength));
+    }
+    SetDecimalSeparator(setting);
+#else
+    // The user's numeric locale from the environment, read without touching
+    // the process-wide locale.
+    const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (user == locale_t{}) {
+        SetDecimalSeparator("");
+        return;
+    }
+    const char* radix = nl_langinfo_l(RADIXCHAR, user);
+    const std::string setting = radix != nullptr ? radix : "";
+    freelocale(user);
+    SetDecimalSeparator(setting);
+#endif
+}
+
+} // namespace fuzzy

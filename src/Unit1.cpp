@@ -1,0 +1,250 @@
+#include "Unit1.h"
+
+#include "ErrorBox.h"
+#include "fuzzy/Convolution.h"
+#include "fuzzy/Grade.h"
+#include "fuzzy/NumberText.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// The window's outer size and position on the screen, frame included.
+constexpr QRect OuterGeometry(26, 96, 806, 511);
+// The right-most and bottom-most control edges: below this the client scrolls.
+constexpr QSize ControlsExtent(753, 457);
+
+std::string Text(const QLineEdit* edit)
+{
+    return edit->text().toStdString();
+}
+
+TLabeledEdit* MakeLabeledEdit(const QString& caption, const QRect& bounds, const QSize& label,
+                              QWidget* parent)
+{
+    auto* edit = new TLabeledEdit(caption, parent);
+    edit->SetBounds(bounds, label);
+    edit->setText(QStringLiteral("2"));
+    return edit;
+}
+
+TUpDown* MakeUpDown(const QRect& bounds, QLineEdit* associate, QWidget* parent)
+{
+    auto* upDown = new TUpDown(parent);
+    upDown->setGeometry(bounds);
+    upDown->SetLimits(2, 6);
+    upDown->SetPosition(2);
+    upDown->SetAssociate(associate);
+    return upDown;
+}
+
+TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidget* parent)
+{
+    auto* chart = new TChart(parent);
+    chart->setGeometry(bounds);
+    chart->SetTitle(title);
+    chart->SetLegendVisible(legend);
+    return chart;
+}
+
+QFont WindowFont()
+{
+    // 8 points at 96 pixels per inch: 11 pixels without internal leading.
+    // Liberation Sans has the metrics of the usual Windows sans-serif and
+    // stands in where the original face is missing.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
+{
+    setWindowTitle(QStringLiteral(
+        "Многокритериальный выбор на основе аддитивной свертки и нечетких оценок by Zentrolf"));
+    setFont(WindowFont());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundRole(QPalette::Button);
+    viewport()->setBackgroundRole(QPalette::Button);
+    ClientArea->setBackgroundRole(QPalette::Button);
+    ClientArea->setAutoFillBackground(true);
+    ClientArea->setMinimumSize(ControlsExtent);
+    setWidgetResizable(true);
+    setWidget(ClientArea);
+    move(OuterGeometry.topLeft());
+    resize(OuterGeometry.size());
+
+    QWidget* client = ClientArea;
+    LabeledEdit1 = MakeLabeledEdit(QStringLiteral("Количество оценок важности"), {40, 32, 153, 21},
+                                   {150, 13}, client);
+    LabeledEdit3 = MakeLabeledEdit(QStringLiteral("Кол-во альтернатив"), {360, 32, 121, 21},
+                                   {101, 13}, client);
+    LabeledEdit4 = MakeLabeledEdit(QStringLiteral("Кол-во критериев"), {616, 32, 121, 21},
+                                   {90, 13}, client);
+    UpDown1 = MakeUpDown({481, 32, 16, 21}, LabeledEdit3, client);
+    UpDown2 = MakeUpDown({737, 32, 16, 21}, LabeledEdit4, client);
+
+    StringGrid1 = new TStringGrid(client);
+    StringGrid1->setGeometry(360, 64, 393, 185);
+    StringGrid1->SetColCount(3);
+    StringGrid1->SetRowCount(4);
+    StringGrid1->SetColWidth(1, 58);
+    StringGrid1->SetRowHeight(2, 26);
+
+    Button1 = new TButton(QStringLiteral("График->"), client);
+    Button1->setGeometry(248, 216, 73, 33);
+
+    Chart1 = MakeChart(QStringLiteral("Шкала важности"), {40, 272, 281, 185}, false, client);
+    Series1 = &Chart1->AddSeries(clRed, {}, true);
+    Series2 = &Chart1->AddSeries(clGreen, {}, true);
+    Series3 = &Chart1->AddSeries(clYellow, {}, true);
+    Series4 = &Chart1->AddSeries(clBlue, {}, true);
+    Series5 = &Chart1->AddSeries(-1, {}, true);
+    Series6 = &Chart1->AddSeries(16744703, {}, true);
+
+    UpDown3 = MakeUpDown({193, 32, 16, 21}, LabeledEdit1, client);
+
+    StringGrid2 = new TStringGrid(client);
+    StringGrid2->setGeometry(40, 64, 201, 185);
+    StringGrid2->SetColCount(3);
+    StringGrid2->SetRowCount(3);
+
+    Button2 = new TButton(QStringLiteral("Расчет"), client);
+    Button2->setGeometry(512, 32, 89, 25);
+
+    Chart2 = MakeChart(QStringLiteral("Полученные данные"), {360, 269, 393, 188}, true, client);
+    Series8 = &Chart2->AddSeries(clGreen, QStringLiteral("Series1"), false);
+    Series9 = &Chart2->AddSeries(clYellow, QStringLiteral("1"), true);
+    Series10 = &Chart2->AddSeries(clBlue, QStringLiteral("2"), true);
+    Series11 = &Chart2->AddSeries(33023, QStringLiteral("3"), true);
+    Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
+    Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
+    Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
+
+    QWidget::setTabOrder(LabeledEdit1, LabeledEdit3);
+    QWidget::setTabOrder(LabeledEdit3, LabeledEdit4);
+    QWidget::setTabOrder(LabeledEdit4, StringGrid1);
+    QWidget::setTabOrder(StringGrid1, Button1);
+    QWidget::setTabOrder(Button1, StringGrid2);
+    QWidget::setTabOrder(StringGrid2, Button2);
+
+    UpDown1->OnClick = [this] { RunHandler([this] { UpDown1Click(); }); };
+    UpDown2->OnClick = [this] { RunHandler([this] { UpDown2Click(); }); };
+    UpDown3->OnClick = [this] { RunHandler([this] { UpDown3Click(); }); };
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+}
+
+void TForm1::FormActivate()
+{
+    StringGrid2->SetCells(1, 0, QStringLiteral("От"));
+    StringGrid2->SetCells(2, 0, QStringLiteral("До"));
+    for (int k = 1; k <= 6; ++k)
+        StringGrid2->SetCells(0, k, QString::number(k));
+    for (int k = 1; k <= 6; ++k)
+        StringGrid1->SetCells(k, 0, QStringLiteral("C%1").arg(k));
+    for (int k = 1; k <= 6; ++k)
+        StringGrid1->SetCells(0, k + 1, QStringLiteral("A%1").arg(k));
+    StringGrid1->SetCells(0, 1, QStringLiteral("Важность"));
+}
+
+void TForm1::UpDown1Click()
+{
+    StringGrid1->SetRowCount(fuzzy::TextToInteger(Text(LabeledEdit3)) + 2);
+}
+
+void TForm1::UpDown2Click()
+{
+    StringGrid1->SetColCount(fuzzy::TextToInteger(Text(LabeledEdit4)) + 1);
+}
+
+void TForm1::UpDown3Click()
+{
+    StringGrid2->SetRowCount(fuzzy::TextToInteger(Text(LabeledEdit1)) + 1);
+}
+
+void TForm1::Button1Click()
+{
+    for (int i = 0; i < 6; ++i)
+        Chart1->Series(i).Clear();
+    StringGrid2->SetColCount(4);
+    StringGrid2->SetCells(3, 0, QStringLiteral("Середина"));
+    const int count = fuzzy::TextToInteger(Text(LabeledEdit1));
+    for (int k = 1; k <= count; ++k) {
+        const fuzzy::Extended from = fuzzy::TextToReal(StringGrid2->Cell(1, k));
+        const fuzzy::Extended to = fuzzy::TextToReal(StringGrid2->Cell(2, k));
+        StringGrid2->SetCells(3, k, QString::fromStdString(fuzzy::RealToText(fuzzy::ComputeMiddle(from, to))));
+        if (k == 6)
+            continue;
+        // The curve is sampled on the bounds rounded to double, its peak the
+        // half-sum of those doubles, not of the extended values above.
+        fuzzy::TGrade grade;
+        grade.From = fuzzy::StoreAsDouble(fuzzy::TextToReal(StringGrid2->Cell(1, k)));
+        grade.To = fuzzy::StoreAsDouble(fuzzy::TextToReal(StringGrid2->Cell(2, k)));
+        grade.Middle = fuzzy::StoreAsDouble(fuzzy::ComputeMiddle(grade.From, grade.To));
+        TLineSeries& series = Chart1->Series(k);
+        fuzzy::SampleCurve(grade, fuzzy::ScaleStep, [&series](double X, double Y) { series.AddXY(X, Y); });
+    }
+}
+
+void TForm1::Button2Click()
+{
+    for (int i = 0; i < Chart2->SeriesCount(); ++i)
+        Chart2->Series(i).Clear();
+    const int count = fuzzy::TextToInteger(Text(LabeledEdit3));
+    for (int i = 1; i <= count; ++i) {
+        const int criteria = fuzzy::TextToInteger(Text(LabeledEdit4));
+        const fuzzy::TGrade result = fuzzy::ConvolveAlternative(*StringGrid1, *StringGrid2, i, criteria);
+        TLineSeries& series = Chart2->Series(i);
+        fuzzy::SampleCurve(result, fuzzy::ResultStep, [&series](double X, double Y) { series.AddXY(X, Y); });
+    }
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ActivateOnce();
+    else if (event->type() == QEvent::LocaleChange)
+        fuzzy::ReadDecimalSeparator();
+    return QScrollArea::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (activated_)
+        return;
+    ApplyOuterSize();
+    // Where no window manager hands out the focus (a bare X server, the
+    // offscreen platform) the window may never be activated by itself.
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_) {
+            activateWindow();
+            ActivateOnce();
+        }
+    });
+}
+
+void TForm1::ActivateOnce()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    ApplyOuterSize();
+    LabeledEdit1->setFocus();
+    RunHandler([this] { FormActivate(); });
+}
+
+void TForm1::ApplyOuterSize()
+{
+    // resize() sets the client size; the frame is known once shown.
+    const QSize frame = frameGeometry().size() - size();
+    resize(OuterGeometry.size() - frame);
+    move(OuterGeometry.topLeft());
+}

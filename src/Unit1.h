@@ -1,0 +1,72 @@
+#pragma once
+
+#include "components/TButton.h"
+#include "components/TChart.h"
+#include "components/TLabeledEdit.h"
+#include "components/TLineSeries.h"
+#include "components/TStringGrid.h"
+#include "components/TUpDown.h"
+
+#include <QScrollArea>
+
+// The main window: the scale table and chart, the reference table and the
+// result chart, the three count edits with their spins and both commands.
+// All data lives in the tables; the handlers read and write them.
+class TForm1 : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Parent of every control; positions are relative to it. It scrolls when
+    // the window is smaller than the controls.
+    QWidget* ClientArea;
+
+    TLabeledEdit* LabeledEdit1;
+    TLabeledEdit* LabeledEdit3;
+    TLabeledEdit* LabeledEdit4;
+    TUpDown* UpDown1;
+    TUpDown* UpDown2;
+    TStringGrid* StringGrid1;
+    TButton* Button1;
+    TChart* Chart1;
+    TUpDown* UpDown3;
+    TStringGrid* StringGrid2;
+    TButton* Button2;
+    TChart* Chart2;
+
+    TLineSeries* Series1;
+    TLineSeries* Series2;
+    TLineSeries* Series3;
+    TLineSeries* Series4;
+    TLineSeries* Series5;
+    TLineSeries* Series6;
+    TLineSeries* Series8;
+    TLineSeries* Series9;
+    TLineSeries* Series10;
+    TLineSeries* Series11;
+    TLineSeries* Series12;
+    TLineSeries* Series7;
+    TLineSeries* Series13;
+
+    // Writes the heads of both tables, also of rows and columns not shown yet.
+    void FormActivate();
+    // Resize the tables to the counts their spins wrote into the edits.
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    // "График->": the middle of every grade and the curves of grades 1 ... 5.
+    void Button1Click();
+    // "Расчет": the convolved grade of every alternative and its curve.
+    void Button2Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ActivateOnce();
+    void ApplyOuterSize();
+
+    bool activated_ = false;
+};

@@ -1,0 +1,28 @@
+#include "CellEditorDelegate.h"
+
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+
+QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    auto* model = const_cast<QAbstractItemModel*>(index.model());
+    QPersistentModelIndex cell(index);
+    connect(editor, &QLineEdit::textEdited, editor, [model, cell](const QString& text) {
+        if (cell.isValid())
+            model->setData(cell, text);
+    });
+    return editor;
+}
+
+void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    // The model echoes each keystroke back; setting the same text again
+    // would move the cursor to the end.
+    auto* lineEdit = static_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (lineEdit->text() != text)
+        lineEdit->setText(text);
+}

@@ -1,0 +1,92 @@
+#include "CellModel.h"
+
+#include <algorithm>
+
+CellModel::CellModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void CellModel::SetText(int col, int row, const QString& text)
+{
+    if (cells_.Get(col, row) == text)
+        return;
+    cells_.Set(col, row, text);
+    if (col >= shownCols_ || row >= shownRows_)
+        return;
+    if (row == 0 && col > 0)
+        emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+    else if (col == 0 && row > 0)
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    else if (col > 0 && row > 0)
+        emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
+}
+
+void CellModel::SetShownCols(int count)
+{
+    // The header column always stays.
+    count = std::max(count, 1);
+    if (count > shownCols_) {
+        beginInsertColumns({}, shownCols_ - 1, count - 2);
+        shownCols_ = count;
+        endInsertColumns();
+    } else if (count < shownCols_) {
+        beginRemoveColumns({}, count - 1, shownCols_ - 2);
+        shownCols_ = count;
+        endRemoveColumns();
+    }
+}
+
+void CellModel::SetShownRows(int count)
+{
+    count = std::max(count, 1);
+    if (count > shownRows_) {
+        beginInsertRows({}, shownRows_ - 1, count - 2);
+        shownRows_ = count;
+        endInsertRows();
+    } else if (count < shownRows_) {
+        beginRemoveRows({}, count - 1, shownRows_ - 2);
+        shownRows_ = count;
+        endRemoveRows();
+    }
+}
+
+int CellModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownRows_ - 1;
+}
+
+int CellModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : shownCols_ - 1;
+}
+
+QVariant CellModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cells_.Get(index.column() + 1, index.row() + 1);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return {};
+}
+
+bool CellModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    SetText(index.column() + 1, index.row() + 1, value.toString());
+    return true;
+}
+
+Qt::ItemFlags CellModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant CellModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return orientation == Qt::Horizontal ? cells_.Get(section + 1, 0) : cells_.Get(0, section + 1);
+}

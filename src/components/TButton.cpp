@@ -1,0 +1,6 @@
+#include "TButton.h"
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(true);
+}

@@ -1,0 +1,194 @@
+#include "TChart.h"
+
+#include "TLineSeries.h"
+#include "fuzzy/Errors.h"
+#include "fuzzy/NumberText.h"
+
+#include <QToolTip>
+
+#include <limits>
+
+namespace {
+
+// How far from a drawn point the hover read-out still names it, in pixels.
+constexpr double HoverReach = 12;
+
+} // namespace
+
+TChart::TChart(QWidget* parent) : QCustomPlot(parent), title_(new QCPTextElement(this))
+{
+    setBackground(palette().button());
+    axisRect()->setBackground(Qt::NoBrush);
+    plotLayout()->insertRow(0);
+    plotLayout()->addElement(0, 0, title_);
+    title_->setFont(font());
+    legend->setVisible(false);
+    legend->setFont(font());
+    legend->setBrush(Qt::white);
+    setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+
+    connect(this, &QCustomPlot::beforeReplot, this, &TChart::ApplyAutomaticRange);
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        axis->setTickLabelFont(font());
+        connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+            if (!settingRange_)
+                automaticRange_ = false;
+        });
+    }
+    connect(this, &QCustomPlot::mouseDoubleClick, this, [this] {
+        RestoreAutomaticRange();
+        replot();
+    });
+}
+
+TChart::~TChart() = default;
+
+QString TChart::Title() const
+{
+    return title_->text();
+}
+
+void TChart::SetTitle(const QString& title)
+{
+    title_->setText(title);
+    MarkForRepaint();
+}
+
+bool TChart::LegendVisible() const
+{
+    return legend->visible();
+}
+
+void TChart::SetLegendVisible(bool visible)
+{
+    // A shown legend stands in a column of its own right of the plot, so
+    // that it never covers a curve.
+    if (visible && !legendColumn_) {
+        axisRect()->insetLayout()->take(legend);
+        legendColumn_ = new QCPLayoutGrid;
+        legendColumn_->setMargins(QMargins(0, 0, 4, 0));
+        plotLayout()->addElement(1, 1, legendColumn_);
+        plotLayout()->setColumnStretchFactor(1, 0.001);
+        legendColumn_->addElement(0, 0, legend);
+        legendColumn_->addElement(1, 0, new QCPLayoutElement(this));
+        legendColumn_->setRowStretchFactor(0, 0.001);
+    } else if (!visible && legendColumn_) {
+        legendColumn_->take(legend);
+        plotLayout()->remove(legendColumn_);
+        plotLayout()->simplify();
+        legendColumn_ = nullptr;
+        axisRect()->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
+    }
+    legend->setVisible(visible);
+    MarkForRepaint();
+}
+
+TLineSeries& TChart::AddSeries(TColor color, const QString& title, bool active)
+{
+    series_.push_back(std::make_unique<TLineSeries>(*this, color, title, active));
+    return *series_.back();
+}
+
+TLineSeries& TChart::Series(int index) const
+{
+    if (index < 0 || std::size_t(index) >= series_.size())
+        throw fuzzy::EListError(index);
+    return *series_[std::size_t(index)];
+}
+
+int TChart::SeriesCount() const
+{
+    return int(series_.size());
+}
+
+void TChart::RestoreAutomaticRange()
+{
+    automaticRange_ = true;
+}
+
+void TChart::MarkForRepaint()
+{
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TChart::LegendChanged()
+{
+    legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
+
+void TChart::ApplyAutomaticRange()
+{
+    if (!automaticRange_)
+        return;
+    double xLow = std::numeric_limits<double>::infinity();
+    double xHigh = -xLow;
+    double yLow = xLow;
+    double yHigh = -xLow;
+    for (const auto& series : series_) {
+        const PointStore& points = series->Points();
+        if (!series->Active() || points.Empty())
+            continue;
+        xLow = std::min(xLow, points[0].X);
+        xHigh = std::max(xHigh, points.Back().X);
+        const auto [min, max] = points.MinMaxY(0, points.Size());
+        yLow = std::min(yLow, points[min].Y);
+        yHigh = std::max(yHigh, points[max].Y);
+    }
+    if (xLow > xHigh)
+        return;
+    // A single X or Y still gets an axis of some length around it.
+    const auto widen = [](double& low, double& high) {
+        if (low == high) {
+            const double margin = low == 0 ? 1 : std::abs(low) * 0.1;
+            low -= margin;
+            high += margin;
+        }
+    };
+    widen(xLow, xHigh);
+    widen(yLow, yHigh);
+    settingRange_ = true;
+    xAxis->setRange(xLow, xHigh);
+    yAxis->setRange(yLow, yHigh);
+    settingRange_ = false;
+}
+
+QString TChart::NearestPointText(const QPointF& position) const
+{
+    const TLineSeries* nearestSeries = nullptr;
+    QCPGraphData nearest;
+    double nearestDistance = HoverReach * HoverReach;
+    for (const auto& series : series_) {
+        if (!series->Active())
+            continue;
+        for (const QCPGraphData& point : *series->Graph()->data()) {
+            const double dx = xAxis->coordToPixel(point.key) - position.x();
+            const double dy = yAxis->coordToPixel(point.value) - position.y();
+            if (dx * dx + dy * dy <= nearestDistance) {
+                nearestDistance = dx * dx + dy * dy;
+                nearestSeries = series.get();
+                nearest = point;
+            }
+        }
+    }
+    if (!nearestSeries)
+        return {};
+    QString text = QString::fromStdString("X = " + fuzzy::RealToText(nearest.key) +
+                                          "\nμ = " + fuzzy::RealToText(nearest.value));
+    if (!nearestSeries->Title().isEmpty())
+        text = nearestSeries->Title() + "\n" + text;
+    return text;
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QCustomPlot::mouseMoveEvent(event);
+    if (event->buttons() != Qt::NoButton)
+        return;
+    const QString text = NearestPointText(event->position());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}

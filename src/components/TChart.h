@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <qcustomplot.h>
+
+#include <memory>
+#include <vector>
+
+class TLineSeries;
+
+// A two-dimensional line chart on the button-face panel, with a title above
+// the plot, a legend beside it when shown, and curves addressed by index in
+// the order they were added. Its axes follow the points shown until the user
+// zooms (wheel) or pans (drag); a double-click returns to them, and so does
+// emptying a curve. Hovering shows the nearest drawn point.
+class TChart : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    explicit TChart(QWidget* parent);
+    ~TChart() override;
+
+    QString Title() const;
+    void SetTitle(const QString& title);
+
+    bool LegendVisible() const;
+    void SetLegendVisible(bool visible);
+
+    TLineSeries& AddSeries(TColor color, const QString& title, bool active);
+    // Throws fuzzy::EListError outside 0 ... SeriesCount() - 1.
+    TLineSeries& Series(int index) const;
+    int SeriesCount() const;
+
+    bool AutomaticRange() const { return automaticRange_; }
+    void RestoreAutomaticRange();
+
+    // Called by the curves: changes are drawn once the running event is done.
+    void MarkForRepaint();
+    void LegendChanged();
+
+    // The text the hover read-out shows for the point nearest to `position`
+    // (widget pixels), or "" when no drawn point is near.
+    QString NearestPointText(const QPointF& position) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void ApplyAutomaticRange();
+
+    std::vector<std::unique_ptr<TLineSeries>> series_;
+    QCPTextElement* title_;
+    QCPLayoutGrid* legendColumn_ = nullptr;
+    bool automaticRange_ = true;
+    bool settingRange_ = false;
+};

@@ -1,0 +1,79 @@
+#include "ThinToPixelColumns.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Column of x, with -1 before the range and `columns` after it.
+class ColumnOf {
+public:
+    ColumnOf(double lower, double upper, int columns)
+        : lower_(lower), upper_(upper), scale_(columns / (upper - lower)), columns_(columns)
+    {
+    }
+
+    long operator()(double x) const
+    {
+        if (x < lower_)
+            return -1;
+        if (x > upper_)
+            return columns_;
+        return std::min<long>(long(std::floor((x - lower_) * scale_)), columns_ - 1);
+    }
+
+private:
+    double lower_;
+    double upper_;
+    double scale_;
+    long columns_;
+};
+
+// The first index in [first, last) whose column is at least `column`.
+std::size_t FirstInColumn(const PointStore& points, const ColumnOf& columnOf, long column,
+                          std::size_t first, std::size_t last)
+{
+    while (first < last) {
+        const std::size_t middle = first + (last - first) / 2;
+        if (columnOf(points[middle].X) < column)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first;
+}
+
+} // namespace
+
+std::vector<fuzzy::TPoint> ThinToPixelColumns(const PointStore& points, double lower, double upper,
+                                              int columns)
+{
+    std::vector<fuzzy::TPoint> drawn;
+    const std::size_t count = points.Size();
+    if (count == 0 || columns <= 0 || !(upper > lower))
+        return drawn;
+    const ColumnOf columnOf(lower, upper, columns);
+    std::size_t begin = FirstInColumn(points, columnOf, 0, 0, count);
+    if (begin > 0)
+        drawn.push_back(points[begin - 1]);
+    while (begin < count) {
+        const long column = columnOf(points[begin].X);
+        if (column >= columns) {
+            drawn.push_back(points[begin]);
+            break;
+        }
+        const std::size_t end = FirstInColumn(points, columnOf, column + 1, begin + 1, count);
+        if (end - begin <= 4) {
+            for (std::size_t i = begin; i < end; ++i)
+                drawn.push_back(points[i]);
+        } else {
+            const auto [min, max] = points.MinMaxY(begin, end);
+            std::size_t picked[4] = {begin, std::min(min, max), std::max(min, max), end - 1};
+            std::size_t* const pickedEnd = std::unique(std::begin(picked), std::end(picked));
+            for (const std::size_t* i = picked; i != pickedEnd; ++i)
+                drawn.push_back(points[*i]);
+        }
+        begin = end;
+    }
+    return drawn;
+}

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // The window's outer size and position on the screen, frame included.
@@ -126,6 +128,17 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
     Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
     Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
+
+    // Named as in the window's description, so tests and tools find them.
+    const std::pair<QObject*, const char*> names[] = {
+        {this, "Form1"},           {LabeledEdit1, "LabeledEdit1"}, {LabeledEdit3, "LabeledEdit3"},
+        {LabeledEdit4, "LabeledEdit4"}, {UpDown1, "UpDown1"},   {UpDown2, "UpDown2"},
+        {StringGrid1, "StringGrid1"}, {Button1, "Button1"},     {Chart1, "Chart1"},
+        {UpDown3, "UpDown3"},       {StringGrid2, "StringGrid2"}, {Button2, "Button2"},
+        {Chart2, "Chart2"},
+    };
+    for (const auto& [object, name] : names)
+        object->setObjectName(QLatin1String(name));
 
     QWidget::setTabOrder(LabeledEdit1, LabeledEdit3);
     QWidget::setTabOrder(LabeledEdit3, LabeledEdit4);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ErrorBox.h"
+#include "Unit1.h"
+#include "fuzzy/NumberText.h"
+
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// Takes the error boxes the window would show, so that no test waits for a
+// person; the box is built as for the user and read instead of run.
+class ErrorBoxes {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    ErrorBoxes()
+    {
+        SetErrorBoxRunner([this](QMessageBox& box) {
+            shown.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons()});
+        });
+    }
+    ~ErrorBoxes() { SetErrorBoxRunner({}); }
+    ErrorBoxes(const ErrorBoxes&) = delete;
+    ErrorBoxes& operator=(const ErrorBoxes&) = delete;
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Box& box : shown)
+            texts.append(box.text);
+        return texts;
+    }
+
+    QList<Box> shown;
+};
+
+// The main window as the user first sees it: shown, activated, heads written.
+inline std::unique_ptr<TForm1> OpenForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    QTest::qWaitFor([&] { return form->StringGrid2->Cells(1, 0) == QStringLiteral("От"); });
+    return form;
+}
+
+// The points of a curve, for comparing whole curves.
+inline QList<QPointF> PointsOf(const TLineSeries& series)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < series.Count(); ++i)
+        points.append({series.XValue(i), series.YValue(i)});
+    return points;
+}

@@ -47,7 +47,8 @@ inline std::unique_ptr<TForm1> OpenForm()
 {
     auto form = std::make_unique<TForm1>();
     form->show();
-    QTest::qWaitFor([&] { return form->StringGrid2->Cells(1, 0) == QStringLiteral("От"); });
+    if (!QTest::qWaitFor([&] { return form->StringGrid2->Cells(1, 0) == QStringLiteral("От"); }))
+        qFatal("FormActivate did not run after the window was shown");
     return form;
 }
 

@@ -1,12 +1,52 @@
 #include "PointStore.h"
 
-void PointStore::Append(double x, double y)
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t BlockBytes = PointStore::BlockPoints * sizeof(fuzzy::TPoint);
+
+fuzzy::TPoint* AllocateBlock()
 {
-    if (size_ % BlockPoints == 0 && size_ / BlockPoints == blocks_.size())
-        blocks_.push_back(std::make_unique_for_overwrite<fuzzy::TPoint[]>(BlockPoints));
-    At(size_) = {x, y};
-    Summarise(size_);
-    ++size_;
+    void* block = std::aligned_alloc(BlockBytes, BlockBytes);
+    if (!block)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // One page fault per block instead of 512: filling a curve of millions
+    // of points is otherwise dominated by faulting its memory in.
+    madvise(block, BlockBytes, MADV_HUGEPAGE);
+#endif
+    return static_cast<fuzzy::TPoint*>(block);
+}
+
+} // namespace
+
+PointStore::~PointStore()
+{
+    for (fuzzy::TPoint* block : blocks_)
+        std::free(block);
+}
+
+void PointStore::StartBlock()
+{
+    const std::size_t block = size_ / BlockPoints;
+    if (block == blocks_.size()) {
+        fuzzy::TPoint* fresh = AllocateBlock();
+        try {
+            blocks_.push_back(fresh);
+        } catch (...) {
+            std::free(fresh);
+            throw;
+        }
+    }
+    tail_ = blocks_[block];
+    tailFree_ = BlockPoints;
 }
 
 void PointStore::Insert(std::size_t index, double x, double y)
@@ -20,36 +60,51 @@ void PointStore::Insert(std::size_t index, double x, double y)
     for (std::size_t i = size_ - 2; i > index; --i)
         At(i) = At(i - 1);
     At(index) = {x, y};
-    for (std::size_t i = index - index % SummaryPoints; i < size_; ++i)
-        Summarise(i);
+    Resummarise(index);
+}
+
+void PointStore::Resummarise(std::size_t from)
+{
+    for (std::size_t run = from / SummaryPoints; run < runs_.size(); ++run) {
+        const std::size_t start = run * SummaryPoints;
+        const std::size_t end = std::min(start + SummaryPoints, size_);
+        Extremes extremes;
+        double low = At(start).Y;
+        double high = low;
+        for (std::size_t i = start + 1; i < end; ++i) {
+            const double value = At(i).Y;
+            if (value < low) {
+                low = value;
+                extremes.min = static_cast<std::uint8_t>(i - start);
+            } else if (value > high) {
+                high = value;
+                extremes.max = static_cast<std::uint8_t>(i - start);
+            }
+        }
+        runs_[run] = extremes;
+        runLow_ = low;
+        runHigh_ = high;
+    }
 }
 
 void PointStore::Clear()
 {
-    blocks_.clear();
-    blocks_.shrink_to_fit();
     runs_.clear();
-    runs_.shrink_to_fit();
     size_ = 0;
+    tail_ = nullptr;
+    tailFree_ = 0;
 }
 
-void PointStore::Summarise(std::size_t index)
+void PointStore::ReleaseSpareBlocks()
 {
-    const std::size_t run = index / SummaryPoints;
-    const auto offset = static_cast<std::uint8_t>(index % SummaryPoints);
-    if (offset == 0) {
-        if (run == runs_.size())
-            runs_.push_back({});
-        runs_[run] = {0, 0};
-        return;
+    const std::size_t used = (size_ + BlockPoints - 1) / BlockPoints;
+    for (std::size_t block = used; block < blocks_.size(); ++block)
+        std::free(blocks_[block]);
+    blocks_.resize(used);
+    if (size_ == 0) {
+        blocks_.shrink_to_fit();
+        runs_.shrink_to_fit();
     }
-    const std::size_t start = run * SummaryPoints;
-    Extremes& extremes = runs_[run];
-    const double y = At(index).Y;
-    if (y < At(start + extremes.min).Y)
-        extremes.min = offset;
-    if (y > At(start + extremes.max).Y)
-        extremes.max = offset;
 }
 
 std::size_t PointStore::UpperBound(double x) const

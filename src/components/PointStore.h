@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,8 +14,14 @@
 // long stretch are found without reading every point.
 class PointStore {
 public:
-    static constexpr std::size_t BlockPoints = std::size_t(1) << 16;
+    // 2 MiB: one huge page where the system offers them.
+    static constexpr std::size_t BlockPoints = (std::size_t(2) << 20) / sizeof(fuzzy::TPoint);
     static constexpr std::size_t SummaryPoints = 256;
+
+    PointStore() = default;
+    PointStore(const PointStore&) = delete;
+    PointStore& operator=(const PointStore&) = delete;
+    ~PointStore();
 
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
@@ -24,14 +29,37 @@ public:
     {
         return blocks_[index / BlockPoints][index % BlockPoints];
     }
-    const fuzzy::TPoint& Back() const { return (*this)[size_ - 1]; }
+    const fuzzy::TPoint& Back() const { return tail_[-1]; }
 
-    void Append(double x, double y);
+    void Append(double x, double y)
+    {
+        if (tailFree_ == 0)
+            StartBlock();
+        *tail_++ = {x, y};
+        --tailFree_;
+        const auto offset = static_cast<std::uint8_t>(size_ % SummaryPoints);
+        ++size_;
+        if (offset == 0) {
+            runs_.push_back({0, 0});
+            runLow_ = runHigh_ = y;
+        } else if (y < runLow_) {
+            runLow_ = y;
+            runs_.back().min = offset;
+        } else if (y > runHigh_) {
+            runHigh_ = y;
+            runs_.back().max = offset;
+        }
+    }
+
     // Moves every later point one place on: fine for the rare point that
     // does not come last.
     void Insert(std::size_t index, double x, double y);
-    // Gives the memory back.
+
+    // Empties the store but keeps its blocks for the next points, so that a
+    // curve drawn again does not fault its memory in again.
     void Clear();
+    // Gives back the blocks no point uses.
+    void ReleaseSpareBlocks();
 
     // The first index whose X is greater than x (points are in ascending X).
     std::size_t UpperBound(double x) const;
@@ -42,7 +70,8 @@ public:
 
 private:
     fuzzy::TPoint& At(std::size_t index) { return blocks_[index / BlockPoints][index % BlockPoints]; }
-    void Summarise(std::size_t index);
+    void StartBlock();
+    void Resummarise(std::size_t from);
 
     // Offsets of the lowest and highest Y within one run.
     struct Extremes {
@@ -51,7 +80,11 @@ private:
     };
     static_assert(SummaryPoints <= 256 && BlockPoints % SummaryPoints == 0);
 
-    std::vector<std::unique_ptr<fuzzy::TPoint[]>> blocks_;
+    std::vector<fuzzy::TPoint*> blocks_;
     std::vector<Extremes> runs_;
     std::size_t size_ = 0;
+    fuzzy::TPoint* tail_ = nullptr;
+    std::size_t tailFree_ = 0;
+    double runLow_ = 0;
+    double runHigh_ = 0;
 };

@@ -74,6 +74,8 @@ void TLineSeries::UpdateDrawnPoints()
     const int width = graph_->keyAxis()->axisRect()->width();
     if (drawnValid_ && range == drawnRange_ && width == drawnWidth_)
         return;
+    if (!drawnValid_)
+        points_.ReleaseSpareBlocks();
     const std::vector<fuzzy::TPoint> drawn = ThinToPixelColumns(points_, range.lower, range.upper, width);
     QVector<QCPGraphData> data;
     data.reserve(qsizetype(drawn.size()));

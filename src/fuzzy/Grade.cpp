@@ -56,6 +56,7 @@ double SampleHalf(double x, double end, Extended step, Ordinate ordinate, std::s
         const std::size_t room = std::min(BatchSize, MaxCurvePoints - count);
         if (room == 0)
             FailTooManyPoints();
+        const bool infiniteBefore = std::isinf(x);
         std::size_t produced = 0;
         bool overflow = false;
         bool more = true;
@@ -74,8 +75,9 @@ double SampleHalf(double x, double end, Extended step, Ordinate ordinate, std::s
         count += produced;
         deliver(batch, produced);
         // An X that overflowed ends the loop (or gives an infinite ordinate
-        // next), so the points before it are exactly those handed on.
-        if (overflow || std::isinf(x))
+        // next), so the points before it are exactly those handed on. An X
+        // that was infinite from the start did not overflow.
+        if (overflow || (std::isinf(x) && !infiniteBefore))
             throw EOverflow();
         if (!more)
             return x;

@@ -157,13 +157,24 @@ TEST(SampleCurve, FailsOnADegenerateHalfAfterThePointsBeforeIt)
     EXPECT_EQ(Sample(ScaleGrade(0.3, afterPointThree), ScaleStep).points.at(0).X, 0.3);
 }
 
-TEST(SampleCurve, FailsWhereAnOrdinateLeavesTheDoubleRange)
+TEST(SampleCurve, FailsWithOverflowAfterThePointsBeforeIt)
 {
-    const Sampled sampled = Sample({0, 1e-320, 2e-320}, ResultStep);
-    EXPECT_EQ(sampled.errorKind, overflow);
-    EXPECT_EQ(sampled.message, "Floating point overflow");
-    ASSERT_EQ(sampled.points.size(), 1u);
-    EXPECT_EQ(sampled.points[0].X, 0);
+    const struct {
+        const char* name;
+        TGrade grade;
+        Extended step;
+        std::size_t pointsBefore;
+    } cases[] = {
+        {"an ordinate beyond the double range", {0, 1e-320, 2e-320}, ResultStep, 1},
+        {"X stepping beyond the double range", {0, 1, 2}, 1e308L, 2},
+    };
+    for (const auto& c : cases) {
+        const Sampled sampled = Sample(c.grade, c.step);
+        EXPECT_EQ(sampled.errorKind, overflow) << c.name;
+        EXPECT_EQ(sampled.message, "Floating point overflow") << c.name;
+        ASSERT_EQ(sampled.points.size(), c.pointsBefore) << c.name;
+        EXPECT_EQ(sampled.points[0].X, 0) << c.name;
+    }
 }
 
 TEST(SampleCurve, BoundsThePointsOfOneCurve)

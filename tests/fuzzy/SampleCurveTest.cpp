@@ -81,6 +81,19 @@ TEST(SampleCurve, SamplesTheUnitGradeWithBothSteps)
     EXPECT_NEAR(result.back().X, 0.995, 1e-12);
 }
 
+TEST(SampleCurve, SamplesAConvolvedGradeWithTheFinerStep)
+{
+    // The accumulated steps stay slightly below the middle 1.5.
+    const TCurve curve = SampleCurve({0, 1.5, 4}, ResultStep);
+    ASSERT_EQ(curve.size(), 801u);
+    EXPECT_EQ(CountBelow(curve, 1.5), 301);
+    EXPECT_NEAR(curve[300].X, 1.49999999999999, 1e-14);
+    EXPECT_LT(curve[300].X, 1.5);
+    EXPECT_NEAR(curve[301].X, 1.505, 1e-13);
+    EXPECT_NEAR(curve.back().X, 3.99999999999994, 1e-14);
+    EXPECT_NEAR(curve.back().Y, 2.5e-14, 1e-15);
+}
+
 TEST(SampleCurve, DeliversTheSameCurveBothWays)
 {
     const TGrade grade = ScaleGrade(-3.25, 7.5);

@@ -7,8 +7,9 @@
 // Reduces the points within [lower, upper], spread over `columns` pixel
 // columns, to the first, lowest, highest and last point of each column, in
 // their order, plus the nearest point outside on either side. A polyline
-// through the result lights the same pixels as one through every point,
-// while its size depends on the width only. Column c holds the X whose
+// through the result lights the pixels of one through every point, but for
+// a stroke that ends one pixel longer or shorter where the rasteriser rounds
+// a steep line across a column edge; its size depends on the width only. Column c holds the X whose
 // (X - lower) / (upper - lower) * columns rounds down to c; X = upper falls
 // into the last column.
 std::vector<fuzzy::TPoint> ThinToPixelColumns(const PointStore& points, double lower, double upper,

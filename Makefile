@@ -11,8 +11,17 @@ build: setup
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
+# The test command runs every test three ways: the optimised build, the
+# same tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets for a bounded time.
 test: build
 	ctest --preset default -j $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j 3
 
 run: build
 	build/default/src/quorvane

@@ -30,9 +30,12 @@ QString ApplicationTitle()
 
 QString ErrorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    QString text = message;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    if (text.size() > 2 * BoxTextKept + 1)
+        text = text.left(BoxTextKept) + QChar(0x2026) + text.right(BoxTextKept);
+    return text;
 }
 
 void ShowException(const std::exception& error)

@@ -11,7 +11,10 @@ class QMessageBox;
 QString ApplicationTitle();
 
 // The message as the error box shows it: with a full stop appended when its
-// last character's code is above that of ".".
+// last character's code is above that of ".". A message quoting a huge text
+// keeps only its first and last BoxTextKept characters, with an ellipsis
+// between: laying out a million characters would stall the box for seconds.
+inline constexpr int BoxTextKept = 2000;
 QString ErrorBoxText(const QString& message);
 
 // Shows an error that escaped a handler: a modal box with the critical icon,

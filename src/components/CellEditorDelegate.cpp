@@ -3,11 +3,16 @@
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 
+#include <limits>
+
 QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // A cell holds text of any length; an editor that cut it at QLineEdit's
+    // default 32767 characters would write the cut text back at the next key.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     auto* model = const_cast<QAbstractItemModel*>(index.model());
     QPersistentModelIndex cell(index);
     connect(editor, &QLineEdit::textEdited, editor, [model, cell](const QString& text) {

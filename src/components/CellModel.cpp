@@ -62,8 +62,12 @@ QVariant CellModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::EditRole)
         return cells_.Get(index.column() + 1, index.row() + 1);
+    // A cell shows a few words at most; laying out all of a pasted million
+    // characters at every repaint would stall the window for seconds.
+    if (role == Qt::DisplayRole)
+        return cells_.Get(index.column() + 1, index.row() + 1).left(ShownLength);
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

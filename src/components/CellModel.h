@@ -11,6 +11,9 @@ class CellModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The most characters of a cell's text that the table lays out.
+    static constexpr int ShownLength = 1000;
+
     explicit CellModel(QObject* parent = nullptr);
 
     const QString& Text(int col, int row) const { return cells_.Get(col, row); }

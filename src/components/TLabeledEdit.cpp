@@ -2,10 +2,14 @@
 
 #include <QLabel>
 
+#include <limits>
+
 TLabeledEdit::TLabeledEdit(const QString& caption, QWidget* parent)
     : QLineEdit(parent), label_(new QLabel(caption, parent))
 {
     label_->setBuddy(this);
+    // Any text of any length; QLineEdit would cut it at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TLabeledEdit::SetBounds(const QRect& edit, const QSize& label)

@@ -35,6 +35,20 @@ private slots:
         QCOMPARE(ErrorBoxText(message), shown);
     }
 
+    void hugeMessagesKeepTheirEnds()
+    {
+        const QString quoted = QString(BoxTextKept * 2 - 40, QLatin1Char('7'));
+        const QString fits = "'" + quoted + "' is not a valid integer value";
+        QCOMPARE(ErrorBoxText(fits), fits + ".");
+
+        const QString huge = "'" + QString(1000000, QLatin1Char('7')) + "' is not a valid integer value";
+        const QString shown = ErrorBoxText(huge);
+        QCOMPARE(shown.size(), 2 * BoxTextKept + 1);
+        QVERIFY(shown.startsWith("'777"));
+        QCOMPARE(shown.at(BoxTextKept), QChar(0x2026));
+        QVERIFY(shown.endsWith("777' is not a valid integer value."));
+    }
+
     void escapingErrorsAreShownInACriticalBox_data()
     {
         QTest::addColumn<Handler>("handler");

@@ -138,6 +138,24 @@ private slots:
         QCOMPARE(static_cast<QLineEdit*>(editor)->cursorPosition(), 1);
     }
 
+    void editingKeepsTextsOfAnyLength()
+    {
+        TStringGrid grid;
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        const QString longText(40000, QLatin1Char('7'));
+        grid.SetCells(1, 1, longText);
+        grid.setCurrentIndex(grid.model()->index(0, 0)); // cell (1, 1)
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(editor));
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_5);
+        QCOMPARE(grid.Cells(1, 1), longText + "5");
+    }
+
     void tabLeavesTheTable_data()
     {
         QTest::addColumn<bool>("editing");

@@ -3,6 +3,7 @@
 // curves of as many points on the scale chart as well. Its own program, so
 // that the peak belongs to these curves alone.
 #include "ErrorBox.h"
+#include "PeakMemory.h"
 #include "Unit1.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
@@ -10,20 +11,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 
 namespace {
-
-double PeakMemoryMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
 
 std::int64_t PointCount(TChart& chart)
 {

@@ -3,6 +3,7 @@
 // same curves; repaints once the curves hold millions of points; and start-up
 // against a bare Qt Widgets window with the same controls.
 #include "ErrorBox.h"
+#include "PeakMemory.h"
 #include "Unit1.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Grade.h"
@@ -16,7 +17,6 @@
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <memory>
@@ -65,13 +65,6 @@ void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std::functi
     PaintWatch watch(widgets);
     change();
     watch.Wait();
-}
-
-double PeakMemoryMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
 }
 
 // Six grades on [low, high] narrowing from the top by `narrowing` each, all

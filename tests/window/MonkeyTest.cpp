@@ -56,6 +56,9 @@ Outcome ExpectedScale(const TForm1& form)
             grade.From = fuzzy::StoreAsDouble(from);
             grade.To = fuzzy::StoreAsDouble(to);
             grade.Middle = fuzzy::StoreAsDouble(fuzzy::ComputeMiddle(grade.From, grade.To));
+            // The scale chart has curves 0 ... 5 only.
+            if (k > 5)
+                throw fuzzy::EListError(k);
             fuzzy::SampleCurve(grade, fuzzy::ScaleStep, outcome.curves[k]);
         }
     } catch (const fuzzy::Exception& error) {
@@ -74,6 +77,9 @@ Outcome ExpectedCalculation(const TForm1& form)
             const int criteria = fuzzy::TextToInteger(form.LabeledEdit4->text().toStdString());
             const fuzzy::TGrade result =
                 fuzzy::ConvolveAlternative(*form.StringGrid1, *form.StringGrid2, i, criteria);
+            // The result chart has curves 0 ... 6 only.
+            if (i > 6)
+                throw fuzzy::EListError(i);
             fuzzy::SampleCurve(result, fuzzy::ResultStep, outcome.curves[i]);
         }
     } catch (const fuzzy::Exception& error) {
@@ -239,13 +245,14 @@ private:
 
     TStringGrid* RandomGrid() { return Pick(2) ? form->StringGrid1 : form->StringGrid2; }
 
-    // Cells the commands read: grade rows and columns of the scale, every
-    // criterion and alternative of the reference table, and one beyond.
+    // Any cell a person can reach, shown or hidden by now: From, To and
+    // Middle of grades 1 ... 6; importance and ratings of six criteria and
+    // six alternatives.
     void SetRandomCell()
     {
         TStringGrid* grid = RandomGrid();
         const bool scale = grid == form->StringGrid2;
-        grid->SetCells(1 + Pick(scale ? 3 : 7), 1 + Pick(scale ? 7 : 8), text.Next());
+        grid->SetCells(1 + Pick(scale ? 3 : 6), 1 + Pick(scale ? 6 : 7), text.Next());
     }
 
     // As a person types: select a shown cell, type a key to open its editor,

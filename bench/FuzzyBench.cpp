@@ -19,6 +19,7 @@ void SampleThroughCallback(benchmark::State& state)
 {
     std::vector<TPoint> points;
     points.reserve(12'000'100);
+    SampleCurve(wideGrade, ResultStep, points);
     for (auto _ : state) {
         points.clear();
         SampleCurve(wideGrade, ResultStep, [&points](double x, double y) { points.push_back({x, y}); });
@@ -31,8 +32,10 @@ BENCHMARK(SampleThroughCallback)->Unit(benchmark::kMillisecond);
 
 void SampleIntoReservedVector(benchmark::State& state)
 {
+    // Reserved and written once, so that page faults stay out of the timing.
     TCurve points;
     points.reserve(12'000'100);
+    SampleCurve(wideGrade, ResultStep, points);
     for (auto _ : state) {
         points.clear();
         SampleCurve(wideGrade, ResultStep, points);

@@ -221,6 +221,14 @@ void TForm1::Button2Click()
 
 bool TForm1::event(QEvent* event)
 {
+    // A window manager frames the window some time after it is shown; the
+    // first move or resize that reveals the frame sizes the window so that
+    // the frame, not the client, has the designed outer size.
+    if (!outerSizeFramed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameGeometry().size() != size()) {
+        outerSizeFramed_ = true;
+        ApplyOuterSize();
+    }
     if (event->type() == QEvent::WindowActivate)
         ActivateOnce();
     else if (event->type() == QEvent::LocaleChange)

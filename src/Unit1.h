@@ -69,4 +69,5 @@ private:
     void ApplyOuterSize();
 
     bool activated_ = false;
+    bool outerSizeFramed_ = false;
 };

@@ -142,9 +142,8 @@ TCurve SampleCurve(const TGrade& grade, Extended step)
 {
     TCurve curve;
     const Extended span = std::max<Extended>(grade.Middle, grade.To) - static_cast<Extended>(grade.From);
-    const Extended expected = span / step + 2;
-    if (expected > 0 && expected <= static_cast<Extended>(MaxCurvePoints))
-        curve.reserve(static_cast<std::size_t>(expected));
+    if (step > 0 && span > 0 && span / step < static_cast<Extended>(MaxCurvePoints))
+        curve.reserve(static_cast<std::size_t>(span / step) + 2);
     SampleCurve(grade, step, curve);
     return curve;
 }

@@ -35,10 +35,12 @@ TGrade ConvolveAlternative(const TCellSource& reference, const TCellSource& scal
         {1, &TGrade::From}, {2, &TGrade::To}, {3, &TGrade::Middle}};
 
     TGrade sum;
-    for (int k = 1; k <= criteria; ++k) {
+    // Counted wider than int, so that a count of INT32_MAX still ends.
+    for (std::int64_t k = 1; k <= criteria; ++k) {
+        const int column = static_cast<int>(k);
         for (const Parameter& parameter : parameters) {
-            const Extended rating = LookUp(reference, scale, k, row, parameter.scaleColumn);
-            const Extended importance = LookUp(reference, scale, k, importanceRow, parameter.scaleColumn);
+            const Extended rating = LookUp(reference, scale, column, row, parameter.scaleColumn);
+            const Extended importance = LookUp(reference, scale, column, importanceRow, parameter.scaleColumn);
             sum.*parameter.field = StoreAsDouble(rating * importance + sum.*parameter.field);
         }
     }

@@ -221,7 +221,9 @@ private slots:
     {
         for (int action = 0; action < Actions && !QTest::currentTestFailed(); ++action) {
             const int what = Pick(100);
-            if (what < 40)
+            if (what < 4)
+                EnterAWholeTask();
+            else if (what < 40)
                 SetRandomCell();
             else if (what < 50)
                 TypeIntoRandomCell();
@@ -253,6 +255,33 @@ private:
         TStringGrid* grid = RandomGrid();
         const bool scale = grid == form->StringGrid2;
         grid->SetCells(1 + Pick(scale ? 3 : 6), 1 + Pick(scale ? 6 : 7), text.Next());
+    }
+
+    // A whole, well-formed task as a person enters it, so that commands also
+    // get through to their curves before later actions spoil it again.
+    void EnterAWholeTask()
+    {
+        const QString separator = QString::fromStdString(fuzzy::DecimalSeparator());
+        const auto real = [&](int hundredths) {
+            return QString::number(hundredths / 100) + separator +
+                   QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        };
+        const int grades = 2 + Pick(5);
+        const int alternatives = 2 + Pick(5);
+        const int criteria = 2 + Pick(5);
+        form->LabeledEdit1->setText(QString::number(grades));
+        form->LabeledEdit3->setText(QString::number(alternatives));
+        form->LabeledEdit4->setText(QString::number(criteria));
+        for (int g = 1; g <= grades; ++g) {
+            const int from = Pick(500);
+            const int to = from + 1 + Pick(500);
+            form->StringGrid2->SetCells(1, g, real(from));
+            form->StringGrid2->SetCells(2, g, real(to));
+            form->StringGrid2->SetCells(3, g, real((from + to) / 2));
+        }
+        for (int row = 1; row <= alternatives + 1; ++row)
+            for (int col = 1; col <= criteria; ++col)
+                form->StringGrid1->SetCells(col, row, QString::number(1 + Pick(grades)));
     }
 
     // As a person types: select a shown cell, type a key to open its editor,

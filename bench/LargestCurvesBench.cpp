@@ -3,7 +3,7 @@
 // curves of as many points on the scale chart as well. Its own program, so
 // that the peak belongs to these curves alone.
 #include "ErrorBox.h"
-#include "PeakMemory.h"
+#include "WindowBenchSupport.h"
 #include "Unit1.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
@@ -32,10 +32,7 @@ std::int64_t PointCount(TChart& chart)
 std::unique_ptr<TForm1> FormAtThePointBound()
 {
     fuzzy::SetDecimalSeparator(".");
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    while (form->StringGrid2->Cells(1, 0).isEmpty())
-        QCoreApplication::processEvents();
+    auto form = ShownForm();
     form->LabeledEdit3->setText("6");
     form->LabeledEdit4->setText("1");
     for (const int col : {1, 2, 3})
@@ -81,9 +78,5 @@ BENCHMARK(SixResultsAtThePointBound)->Iterations(1)->UseManualTime()->Unit(bench
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

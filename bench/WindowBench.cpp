@@ -3,7 +3,7 @@
 // same curves; repaints once the curves hold millions of points; and start-up
 // against a bare Qt Widgets window with the same controls.
 #include "ErrorBox.h"
-#include "PeakMemory.h"
+#include "WindowBenchSupport.h"
 #include "Unit1.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Grade.h"
@@ -73,10 +73,7 @@ void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std::functi
 std::unique_ptr<TForm1> FormWithSixAlternatives(double low, double high, double narrowing)
 {
     fuzzy::SetDecimalSeparator(".");
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    while (form->StringGrid2->Cells(1, 0).isEmpty())
-        QCoreApplication::processEvents();
+    auto form = ShownForm();
     form->LabeledEdit1->setText("6");
     form->LabeledEdit3->setText("6");
     form->LabeledEdit4->setText("6");
@@ -252,11 +249,8 @@ BENCHMARK_CAPTURE(StartUpToPainted, Form1, false)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    nine.reset();
-    hundred.reset();
-    return 0;
+    return RunWindowBenchmarks(argc, argv, [] {
+        nine.reset();
+        hundred.reset();
+    });
 }

@@ -1,9 +1,11 @@
 #include "fuzzy/Convolution.h"
+#include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,73 @@ namespace {
 // About 12 million points: the widest curve a [0, 100] scale gives a result.
 const TGrade wideGrade{0, 30000, 60000};
 
-// Point by point through the callback, as a chart curve receives them.
-void SampleThroughCallback(benchmark::State& state)
+// The sampling as it was done before curves were kept as runs: one point
+// after another, each X waiting for the one before it, into a vector.
+void SerialLoop(const TGrade& grade, Extended step, std::vector<TPoint>& points)
+{
+    const Extended from = grade.From, middle = grade.Middle, to = grade.To;
+    const Extended rising = 1 / (middle - from);
+    const Extended falling = -(1 / (to - middle));
+    double x = grade.From;
+    do {
+        points.push_back({x, static_cast<double>(rising * (x - from))});
+        x = static_cast<double>(x + step);
+    } while (x < grade.Middle);
+    do {
+        points.push_back({x, static_cast<double>(falling * (x - middle) + 1)});
+        x = static_cast<double>(x + step);
+    } while (x < grade.To);
+}
+
+void SerialLoopIntoVector(benchmark::State& state)
+{
+    // Reserved and written once, so that page faults stay out of the timing.
+    std::vector<TPoint> points;
+    points.reserve(12'000'100);
+    SerialLoop(wideGrade, ResultStep, points);
+    for (auto _ : state) {
+        points.clear();
+        SerialLoop(wideGrade, ResultStep, points);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
+}
+BENCHMARK(SerialLoopIntoVector)->Unit(benchmark::kMillisecond);
+
+// The same serial loop handing each point to a callback, as the
+// point-by-point form did.
+void SerialLoopThroughCallback(benchmark::State& state)
 {
     std::vector<TPoint> points;
     points.reserve(12'000'100);
-    SampleCurve(wideGrade, ResultStep, points);
+    SerialLoop(wideGrade, ResultStep, points);
+    const std::function<void(double, double)> append = [&points](double x, double y) { points.push_back({x, y}); };
+    for (auto _ : state) {
+        points.clear();
+        const Extended from = wideGrade.From, middle = wideGrade.Middle, to = wideGrade.To;
+        const Extended rising = 1 / (middle - from);
+        const Extended falling = -(1 / (to - middle));
+        double x = wideGrade.From;
+        do {
+            append(x, static_cast<double>(rising * (x - from)));
+            x = static_cast<double>(x + ResultStep);
+        } while (x < wideGrade.Middle);
+        do {
+            append(x, static_cast<double>(falling * (x - middle) + 1));
+            x = static_cast<double>(x + ResultStep);
+        } while (x < wideGrade.To);
+        benchmark::DoNotOptimize(points.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
+}
+BENCHMARK(SerialLoopThroughCallback)->Unit(benchmark::kMillisecond);
+
+// The point-by-point form of today, enumerating the runs, into a vector.
+void PointByPointIntoVector(benchmark::State& state)
+{
+    std::vector<TPoint> points;
+    points.reserve(12'000'100);
+    SerialLoop(wideGrade, ResultStep, points);
     for (auto _ : state) {
         points.clear();
         SampleCurve(wideGrade, ResultStep, [&points](double x, double y) { points.push_back({x, y}); });
@@ -28,22 +91,35 @@ void SampleThroughCallback(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
     state.counters["points"] = static_cast<double>(points.size());
 }
-BENCHMARK(SampleThroughCallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointByPointIntoVector)->Unit(benchmark::kMillisecond);
 
-void SampleIntoReservedVector(benchmark::State& state)
+// A whole curve kept as its runs, for result grades of scales on [0, 100],
+// [0, 1000] and [0, 10^6].
+void BuildWholeCurve(benchmark::State& state)
 {
-    // Reserved and written once, so that page faults stay out of the timing.
-    TCurve points;
-    points.reserve(12'000'100);
-    SampleCurve(wideGrade, ResultStep, points);
+    const double top = double(state.range(0)) * 600;
+    const TGrade grade{0, top / 2, top};
+    TCurve::Index count = 0;
     for (auto _ : state) {
-        points.clear();
-        SampleCurve(wideGrade, ResultStep, points);
-        benchmark::DoNotOptimize(points.data());
+        const TCurve curve = SampleCurve(grade, ResultStep);
+        count = curve.Count();
+        benchmark::DoNotOptimize(count);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
+    state.counters["points"] = static_cast<double>(count);
 }
-BENCHMARK(SampleIntoReservedVector)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildWholeCurve)->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Reading one point anywhere in a 12-million-point curve.
+void ReadAnyPoint(benchmark::State& state)
+{
+    const TCurve curve = SampleCurve(wideGrade, ResultStep);
+    TCurve::Index index = 0;
+    for (auto _ : state) {
+        index = (index + 7'654'321) % curve.Count();
+        benchmark::DoNotOptimize(curve.Point(index));
+    }
+}
+BENCHMARK(ReadAnyPoint);
 
 // The bare dependency chain of the running abscissa, for comparison.
 void RunningAbscissaOnly(benchmark::State& state)

@@ -1,12 +1,11 @@
-// The main window under load, on the offscreen platform: a click of
-// "Расчет" until the result chart is painted, against bare sampling of the
-// same curves; repaints once the curves hold millions of points; and start-up
-// against a bare Qt Widgets window with the same controls.
+// The main window under load, on the offscreen platform, every time taken
+// from the click or change until the chart is painted, queued work included:
+// both commands on scales up to [0, 10^6] (result curves of up to 120
+// billion points), zooming and panning over such curves, resizing, and
+// start-up against a bare Qt Widgets window with the same controls.
 #include "ErrorBox.h"
 #include "WindowBenchSupport.h"
 #include "Unit1.h"
-#include "fuzzy/Convolution.h"
-#include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
 
 #include <QApplication>
@@ -20,57 +19,14 @@
 
 #include <chrono>
 #include <memory>
-#include <set>
 #include <stdexcept>
 
 namespace {
 
-// Runs the event loop until every given widget has been painted once more.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(std::initializer_list<QWidget*> widgets)
-    {
-        for (QWidget* widget : widgets) {
-            waiting_.insert(widget);
-            all_.insert(widget);
-            widget->installEventFilter(this);
-        }
-    }
-    ~PaintWatch() override
-    {
-        for (QWidget* widget : all_)
-            widget->removeEventFilter(this);
-    }
-    void Wait()
-    {
-        while (!waiting_.empty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            waiting_.erase(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    std::set<QWidget*> waiting_;
-    std::set<QWidget*> all_;
-};
-
-void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std::function<void()>& change)
-{
-    PaintWatch watch(widgets);
-    change();
-    watch.Wait();
-}
-
-// Six grades on [low, high] narrowing from the top by `narrowing` each, all
-// six criteria weighted by grade 1, alternative i rated grade i throughout:
-// the widest results a scale of that range gives.
-std::unique_ptr<TForm1> FormWithSixAlternatives(double low, double high, double narrowing)
+// Six grades on [0, top], the k-th narrowed by (k - 1) hundredths of top,
+// all six criteria weighted by grade 1, alternative i rated grade i
+// throughout: the widest results a scale of that range gives.
+std::unique_ptr<TForm1> FormWithSixAlternatives(double top)
 {
     fuzzy::SetDecimalSeparator(".");
     auto form = ShownForm();
@@ -78,8 +34,8 @@ std::unique_ptr<TForm1> FormWithSixAlternatives(double low, double high, double 
     form->LabeledEdit3->setText("6");
     form->LabeledEdit4->setText("6");
     for (int g = 1; g <= 6; ++g) {
-        form->StringGrid2->SetCells(1, g, QString::number(low));
-        form->StringGrid2->SetCells(2, g, QString::number(high - narrowing * (g - 1), 'g', 17));
+        form->StringGrid2->SetCells(1, g, "0");
+        form->StringGrid2->SetCells(2, g, QString::number(top - top / 100 * (g - 1), 'g', 17));
     }
     for (int k = 1; k <= 6; ++k) {
         form->StringGrid1->SetCells(k, 1, "1");
@@ -87,76 +43,88 @@ std::unique_ptr<TForm1> FormWithSixAlternatives(double low, double high, double 
             form->StringGrid1->SetCells(k, i + 1, QString::number(i));
     }
     SetErrorBoxRunner([](QMessageBox& box) { throw std::runtime_error(box.text().toStdString()); });
-    form->Button1->click();
+    WaitUntilPainted({form->Chart1}, [&] { form->Button1->click(); });
     return form;
 }
 
-// Kept between benchmarks; closed before the application ends.
-std::unique_ptr<TForm1> nine;
-std::unique_ptr<TForm1> hundred;
+// One window at a time, kept between benchmarks; closed before the
+// application ends.
+std::unique_ptr<TForm1> kept;
+double keptTop = 0;
 
-TForm1& Form(int scaleTop)
+TForm1& Form(double top)
 {
-    auto& form = scaleTop == 9 ? nine : hundred;
-    if (!form) {
-        nine.reset();
-        hundred.reset();
-        form = scaleTop == 9 ? FormWithSixAlternatives(1, 9, 0.1) : FormWithSixAlternatives(0, 100, 1);
+    if (!kept || keptTop != top) {
+        kept.reset();
+        kept = FormWithSixAlternatives(top);
+        keptTop = top;
     }
-    return *form;
+    return *kept;
 }
 
-// The same six convolutions and samplings as the click, with the points
-// only summed: what the handler cannot avoid doing.
-double BareSamplingSeconds(TForm1& form)
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        double sum = 0;
-        for (int i = 1; i <= 6; ++i) {
-            const fuzzy::TGrade grade = fuzzy::ConvolveAlternative(*form.StringGrid1, *form.StringGrid2, i, 6);
-            fuzzy::SampleCurve(grade, fuzzy::ResultStep, [&sum](double X, double Y) { sum += X + Y; });
-        }
-        benchmark::DoNotOptimize(sum);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void CalculationClickToPainted(benchmark::State& state)
+std::int64_t PointCount(const TChart& chart)
 {
-    TForm1& form = Form(int(state.range(0)));
-    const double bare = BareSamplingSeconds(form);
-    double total = 0;
-    double first = 0;
+    std::int64_t points = 0;
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        points += chart.Series(i).Count();
+    return points;
+}
+
+void ClickToPainted(benchmark::State& state, bool calculation)
+{
+    TForm1& form = Form(double(state.range(0)));
+    TChart* chart = calculation ? form.Chart2 : form.Chart1;
+    QPushButton* button = calculation ? form.Button2 : form.Button1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        if (total == 0)
-            first = seconds;
-        total += seconds;
+        WaitUntilPainted({chart}, [&] { button->click(); });
+        state.SetIterationTime(SecondsSince(start));
     }
-    std::int64_t points = 0;
-    for (int i = 1; i <= 6; ++i)
-        points += form.Chart2->Series(i).Count();
-    state.counters["points"] = double(points);
-    state.counters["bare_sampling_ms"] = bare * 1000;
-    // The first click also faults the curves' memory in.
-    state.counters["first_click_ms"] = first * 1000;
-    state.counters["times_bare"] = total / double(state.iterations()) / bare;
+    state.counters["points"] = double(PointCount(*chart));
     state.counters["peak_MB"] = PeakMemoryMegabytes();
 }
-BENCHMARK(CalculationClickToPainted)->ArgName("scale_top")->Arg(9)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(CalculationClickToPainted)->ArgName("scale_top")->Arg(100)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToPainted, Calculation, true)
+    ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClickToPainted, Scale, false)
+    ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// With six curves of about 12 million points drawn: the window resized, and
-// the result chart's range moved (which rebuilds what it draws).
-void ResizeRepaintWithBigCurves(benchmark::State& state)
+// With the six results drawn: zooming in and out around the middle of the
+// results (a wheel step each), and panning by a tenth of the range.
+void ZoomOrPanToPainted(benchmark::State& state, bool zoom)
 {
-    TForm1& form = Form(100);
+    TForm1& form = Form(double(state.range(0)));
+    if (form.Series9->Count() == 0)
+        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+    TChart& chart = *form.Chart2;
+    const QCPRange whole = chart.xAxis->range();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({&chart}, [&] {
+            if (zoom)
+                chart.xAxis->scaleRange(step % 8 < 4 ? 0.85 : 1 / 0.85, whole.center());
+            else
+                chart.xAxis->moveRange((step % 8 < 4 ? 0.1 : -0.1) * chart.xAxis->range().size());
+            chart.replot(QCustomPlot::rpQueuedReplot);
+        });
+        state.SetIterationTime(SecondsSince(start));
+    }
+}
+BENCHMARK_CAPTURE(ZoomOrPanToPainted, Zoom, true)
+    ->ArgName("scale_top")->Arg(100)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomOrPanToPainted, Pan, false)
+    ->ArgName("scale_top")->Arg(100)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// With both charts drawn: the whole window resized.
+void ResizeToPainted(benchmark::State& state)
+{
+    TForm1& form = Form(1000000);
     if (form.Series9->Count() == 0)
         WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
     bool smaller = false;
@@ -164,28 +132,10 @@ void ResizeRepaintWithBigCurves(benchmark::State& state)
         smaller = !smaller;
         const auto start = std::chrono::steady_clock::now();
         WaitUntilPainted({form.ClientArea}, [&] { form.resize(smaller ? QSize(700, 450) : QSize(806, 511)); });
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(SecondsSince(start));
     }
 }
-BENCHMARK(ResizeRepaintWithBigCurves)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void RangeChangeRepaintWithBigCurves(benchmark::State& state)
-{
-    TForm1& form = Form(100);
-    if (form.Series9->Count() == 0)
-        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
-    bool zoomed = false;
-    for (auto _ : state) {
-        zoomed = !zoomed;
-        const auto start = std::chrono::steady_clock::now();
-        WaitUntilPainted({form.Chart2}, [&] {
-            form.Chart2->xAxis->setRange(zoomed ? QCPRange(100, 50000) : QCPRange(0, 60000));
-            form.Chart2->replot(QCustomPlot::rpQueuedReplot);
-        });
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-}
-BENCHMARK(RangeChangeRepaintWithBigCurves)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ResizeToPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same kinds of controls straight from Qt, at the same places.
 std::unique_ptr<QWidget> BareWindow(std::vector<QWidget*>& watched)
@@ -249,8 +199,5 @@ BENCHMARK_CAPTURE(StartUpToPainted, Form1, false)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv, [] {
-        nine.reset();
-        hundred.reset();
-    });
+    return RunWindowBenchmarks(argc, argv, [] { kept.reset(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the window benchmarks share: the peak memory, a window as the user
-// first sees it, and a main that runs the benchmarks inside an application.
+// What the window benchmarks share: the peak memory, waiting until widgets
+// are painted, a window as the user first sees it, and a main that runs the
+// benchmarks inside an application.
 #include "Unit1.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 // The most resident memory this process has held so far.
 inline double PeakMemoryMegabytes()
@@ -17,6 +19,48 @@ inline double PeakMemoryMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
+}
+
+// Runs the event loop until every given widget has been painted once more.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets) {
+            waiting_.insert(widget);
+            all_.insert(widget);
+            widget->installEventFilter(this);
+        }
+    }
+    ~PaintWatch() override
+    {
+        for (QWidget* widget : all_)
+            widget->removeEventFilter(this);
+    }
+    void Wait()
+    {
+        while (!waiting_.empty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            waiting_.erase(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::set<QWidget*> waiting_;
+    std::set<QWidget*> all_;
+};
+
+void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std::function<void()>& change)
+{
+    PaintWatch watch(widgets);
+    change();
+    watch.Wait();
 }
 
 // The main window shown, its heads written.

@@ -1,8 +1,11 @@
-// The sampler on arbitrary grades and steps: every call ends, fails only
-// with its own kinds and messages, and delivers exactly the points of a
-// plain point-by-point reading of the algorithm before any failure.
+// The sampler on arbitrary grades and steps: every call ends at once, fails
+// only with its own kinds and messages, and gives exactly the points of a
+// plain point-by-point reading of the algorithm before any failure, both
+// read from the curve and delivered one by one.
+#include "fuzzy/Curve.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/Grade.h"
+#include "fuzzy/NumberText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -24,7 +27,7 @@ namespace {
     abort();
 }
 
-const std::string tooMany = "Too many points for one curve (more than 16777216)";
+const std::string stopsAdvancing = "Too many points for one curve: X stops advancing at ";
 
 // The algorithm one point at a time, written as plainly as possible.
 class ReferenceCurve {
@@ -52,9 +55,6 @@ private:
                 throw EZeroDivide();
             if (std::isinf(1 / (middle - from)))
                 throw EOverflow();
-            const Extended span = std::max<Extended>(middle, to) - from;
-            if (step_ > 0 && span / step_ > 4.0L * MaxCurvePoints)
-                throw EOverflow(tooMany);
             x_ = grade_.From;
             phase_ = Phase::Rising;
         } else {
@@ -62,8 +62,10 @@ private:
             const double next = static_cast<double>(x_ + step_);
             if (std::isinf(next) && !std::isinf(x_))
                 throw EOverflow();
+            const bool more = next < (phase_ == Phase::Rising ? grade_.Middle : grade_.To);
+            if (more && next == x_)
+                throw EOverflow(stopsAdvancing + RealToText(x_));
             x_ = next;
-            const bool more = x_ < (phase_ == Phase::Rising ? grade_.Middle : grade_.To);
             if (!more && phase_ == Phase::Falling)
                 return false;
             if (!more) {
@@ -74,8 +76,6 @@ private:
                 phase_ = Phase::Falling;
             }
         }
-        if (count_ == MaxCurvePoints)
-            throw EOverflow(tooMany);
         const Extended y = phase_ == Phase::Rising ? (1 / (middle - from)) * (x_ - from)
                                                    : (-1 / (to - middle)) * (x_ - middle) + 1;
         point = {x_, StoreAsDouble(y)};
@@ -102,12 +102,36 @@ bool SameBits(double a, double b)
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The serial loop read at point i of a curve too long to follow: point i + 1
+// is the next X and its ordinate, and each half goes on exactly while X is
+// below its end.
+void CheckAround(const TCurve& curve, TCurve::Index i)
+{
+    const TGrade& grade = curve.Grade();
+    const Extended from = grade.From, middle = grade.Middle, to = grade.To;
+    const bool rising = i < curve.FallingStart();
+    const TPoint point = curve.Point(i);
+    const Extended y = rising ? (1 / (middle - from)) * (point.X - from) : (-1 / (to - middle)) * (point.X - middle) + 1;
+    if (!SameBits(point.Y, static_cast<double>(y)))
+        Fail("the ordinate of a far point", grade, curve.Step(), std::size_t(i));
+    if (i + 1 == curve.Count())
+        return;
+    const double next = static_cast<double>(point.X + curve.Step());
+    if (!SameBits(curve.X(i + 1), next))
+        Fail("the step to a far point", grade, curve.Step(), std::size_t(i));
+    const bool risingNext = i + 1 < curve.FallingStart();
+    if ((risingNext && !(next < grade.Middle)) || (!risingNext && !rising && !(next < grade.To)) ||
+        (rising && !risingNext && next < grade.Middle))
+        Fail("a half's end", grade, curve.Step(), std::size_t(i));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1 + 3 * sizeof(double))
         return 0;
+    SetDecimalSeparator(".");
     double values[4] = {};
     std::memcpy(values, data + 1, std::min(size - 1, sizeof values));
     TGrade grade{values[0], values[1], values[2]};
@@ -118,54 +142,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const EOverflow&) {
             return 0;
         }
-    // Any positive step; a step that does not advance X is a unit test's case,
-    // as every such input would run to the point bound.
+    // Any step at all, also one that never advances X or runs it backwards.
     if ((data[0] & 4) && size >= 1 + sizeof values)
-        step = std::fabs(values[3]);
+        step = data[0] & 8 ? -std::fabs(values[3]) : std::fabs(values[3]);
 
-    // The first points are compared with the reference. Curves may run to
-    // the point bound, seconds of work each, so only one input in 64 (chosen
-    // by a hash the mutations cannot aim at) goes on to its end, its further
-    // points counted and checked to ascend; the others stop there.
-    const std::size_t compared = 2000;
+    const TCurve curve = SampleCurve(grade, step);
+    const std::string& failure = curve.FailureMessage();
+    if (failure != "" && failure != "Floating point division by zero" && failure != "Floating point overflow" &&
+        failure.rfind(stopsAdvancing, 0) != 0)
+        Fail("a failure's message", grade, step, 0);
+
+    // The first points are compared with the reference, read from the curve
+    // and delivered one by one. One input in 64 (chosen by a hash the
+    // mutations cannot aim at) follows curves of up to 20 million points to
+    // their end; longer curves are checked around points spread over them.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const bool toTheEnd = std::hash<std::string_view>{}(bytes) % 64 == 0;
+    const std::size_t compared = toTheEnd && curve.Count() <= 20'000'000 ? std::size_t(curve.Count()) : 2000;
     ReferenceCurve reference(grade, step);
     std::size_t delivered = 0;
-    double lastX = 0;
-    std::string failure;
+    std::string deliveredFailure;
     try {
         SampleCurve(grade, step, [&](double x, double y) {
-            if (delivered == compared && !toTheEnd)
+            if (delivered == compared)
                 throw StopComparing();
-            if (delivered < compared) {
-                TPoint expected;
-                std::string referenceFailure;
-                if (!reference.Next(expected, referenceFailure))
-                    Fail("no more points than the reference", grade, step, delivered);
-                if (!SameBits(x, expected.X) || !SameBits(y, expected.Y))
-                    Fail("the reference's point", grade, step, delivered);
-            } else if (step > 0 && x < lastX) {
-                Fail("ascending X", grade, step, delivered);
-            }
-            lastX = x;
+            TPoint expected;
+            std::string referenceFailure;
+            if (!reference.Next(expected, referenceFailure))
+                Fail("no more points than the reference", grade, step, delivered);
+            if (!SameBits(x, expected.X) || !SameBits(y, expected.Y))
+                Fail("the reference's point", grade, step, delivered);
+            const TPoint read = curve.Point(TCurve::Index(delivered));
+            if (!SameBits(read.X, x) || !SameBits(read.Y, y))
+                Fail("a point read as delivered", grade, step, delivered);
             ++delivered;
         });
-    } catch (const EZeroDivide& error) {
-        failure = error.Message();
-        if (failure != "Floating point division by zero")
-            Fail("division message", grade, step, delivered);
-    } catch (const EOverflow& error) {
-        failure = error.Message();
-        if (failure != "Floating point overflow" && failure != tooMany)
-            Fail("overflow message", grade, step, delivered);
+    } catch (const Exception& error) {
+        deliveredFailure = error.Message();
+        if (deliveredFailure != failure || (error.Message() == "Floating point division by zero") !=
+                                               (dynamic_cast<const EZeroDivide*>(&error) != nullptr))
+            Fail("the failure thrown is the curve's", grade, step, delivered);
     } catch (const StopComparing&) {
+        for (int k = 0; k < 64; ++k)
+            CheckAround(curve, TCurve::Index(std::hash<std::size_t>{}(std::size_t(k) * 0x9E3779B97F4A7C15ull ^
+                                                                       std::size_t(curve.Count())) %
+                                             std::size_t(curve.Count())));
+        CheckAround(curve, curve.Count() - 1);
+        CheckAround(curve, curve.FallingStart() - 1);
         return 0;
     }
-    if (delivered > MaxCurvePoints)
-        Fail("the point bound", grade, step, delivered);
-    if (delivered > compared)
-        return 0;
+    if (TCurve::Index(delivered) != curve.Count())
+        Fail("delivers the curve's points", grade, step, delivered);
     TPoint unused;
     std::string referenceFailure;
     if (reference.Next(unused, referenceFailure) || referenceFailure != failure)

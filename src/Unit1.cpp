@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "fuzzy/Convolution.h"
+#include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
 
@@ -195,14 +196,13 @@ void TForm1::Button1Click()
         StringGrid2->SetCells(3, k, QString::fromStdString(fuzzy::RealToText(fuzzy::ComputeMiddle(from, to))));
         if (k == 6)
             continue;
-        // The curve is sampled on the bounds rounded to double, its peak the
-        // half-sum of those doubles, not of the extended values above.
-        fuzzy::TGrade grade;
-        grade.From = fuzzy::StoreAsDouble(fuzzy::TextToReal(StringGrid2->Cell(1, k)));
-        grade.To = fuzzy::StoreAsDouble(fuzzy::TextToReal(StringGrid2->Cell(2, k)));
-        grade.Middle = fuzzy::StoreAsDouble(fuzzy::ComputeMiddle(grade.From, grade.To));
+        // The cells are read again: the curve is drawn from their doubles.
+        const fuzzy::TGrade grade = fuzzy::ScaleGrade(fuzzy::TextToReal(StringGrid2->Cell(1, k)),
+                                                      fuzzy::TextToReal(StringGrid2->Cell(2, k)));
         TLineSeries& series = Chart1->Series(k);
-        fuzzy::SampleCurve(grade, fuzzy::ScaleStep, [&series](double X, double Y) { series.AddXY(X, Y); });
+        series.AddCurve(fuzzy::SampleCurve(grade, fuzzy::ScaleStep));
+        // The points before a failure stay drawn.
+        series.Curve().RaiseFailure();
     }
 }
 
@@ -215,7 +215,8 @@ void TForm1::Button2Click()
         const int criteria = fuzzy::TextToInteger(Text(LabeledEdit4));
         const fuzzy::TGrade result = fuzzy::ConvolveAlternative(*StringGrid1, *StringGrid2, i, criteria);
         TLineSeries& series = Chart2->Series(i);
-        fuzzy::SampleCurve(result, fuzzy::ResultStep, [&series](double X, double Y) { series.AddXY(X, Y); });
+        series.AddCurve(fuzzy::SampleCurve(result, fuzzy::ResultStep));
+        series.Curve().RaiseFailure();
     }
 }
 

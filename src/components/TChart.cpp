@@ -6,6 +6,7 @@
 
 #include <QToolTip>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -127,7 +128,7 @@ void TChart::ApplyAutomaticRange()
     double yLow = xLow;
     double yHigh = -xLow;
     for (const auto& series : series_) {
-        const PointStore& points = series->Points();
+        const SeriesPoints& points = series->Points();
         if (!series->Active() || points.Empty())
             continue;
         xLow = std::min(xLow, points[0].X);
@@ -157,28 +158,52 @@ void TChart::ApplyAutomaticRange()
 QString TChart::NearestPointText(const QPointF& position) const
 {
     const TLineSeries* nearestSeries = nullptr;
-    QCPGraphData nearest;
+    fuzzy::TPoint nearest;
     double nearestDistance = HoverReach * HoverReach;
+    const auto consider = [&](const TLineSeries& series, SeriesPoints::Index index) {
+        const fuzzy::TPoint point = series.Points()[index];
+        const double dx = xAxis->coordToPixel(point.X) - position.x();
+        const double dy = yAxis->coordToPixel(point.Y) - position.y();
+        if (dx * dx + dy * dy <= nearestDistance) {
+            nearestDistance = dx * dx + dy * dy;
+            nearestSeries = &series;
+            nearest = point;
+        }
+    };
+    // Each pixel column within reach holds any number of points: its first
+    // and last, and the one whose Y is nearest the pointer, stand for them.
+    const double pointerY = yAxis->pixelToCoord(position.y());
+    const int reach = int(std::ceil(HoverReach));
     for (const auto& series : series_) {
-        if (!series->Active())
+        const SeriesPoints& points = series->Points();
+        if (!series->Active() || points.Empty())
             continue;
-        for (const QCPGraphData& point : *series->Graph()->data()) {
-            const double dx = xAxis->coordToPixel(point.key) - position.x();
-            const double dy = yAxis->coordToPixel(point.value) - position.y();
-            if (dx * dx + dy * dy <= nearestDistance) {
-                nearestDistance = dx * dx + dy * dy;
-                nearestSeries = series.get();
-                nearest = point;
+        SeriesPoints::Index begin =
+            points.LowerBound(PixelColumnStart(position.x() - reach), 0, points.Size());
+        for (int column = -reach; column <= reach && begin < points.Size(); ++column) {
+            const SeriesPoints::Index end =
+                points.LowerBound(PixelColumnStart(position.x() + column + 1), begin, points.Size());
+            if (end > begin) {
+                consider(*series, begin);
+                consider(*series, end - 1);
+                consider(*series, points.NearestY(pointerY, begin, end));
             }
+            begin = end;
         }
     }
     if (!nearestSeries)
         return {};
-    QString text = QString::fromStdString("X = " + fuzzy::RealToText(nearest.key) +
-                                          "\nμ = " + fuzzy::RealToText(nearest.value));
+    QString text = QString::fromStdString("X = " + fuzzy::RealToText(nearest.X) +
+                                          "\nμ = " + fuzzy::RealToText(nearest.Y));
     if (!nearestSeries->Title().isEmpty())
         text = nearestSeries->Title() + "\n" + text;
     return text;
+}
+
+double TChart::PixelColumnStart(double pixel) const
+{
+    // Pixel columns are whole pixels; the key axis grows to the right.
+    return xAxis->pixelToCoord(std::floor(pixel));
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event)

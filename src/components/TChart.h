@@ -48,6 +48,8 @@ protected:
 
 private:
     void ApplyAutomaticRange();
+    // The smallest X drawn in the pixel column that holds `pixel`.
+    double PixelColumnStart(double pixel) const;
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     QCPTextElement* title_;

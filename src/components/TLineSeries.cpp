@@ -24,25 +24,37 @@ void TLineSeries::Clear()
 {
     points_.Clear();
     chart_.RestoreAutomaticRange();
-    if (drawnValid_)
-        Changed();
+    Changed();
 }
 
-double TLineSeries::XValue(int index) const
+void TLineSeries::AddXY(double X, double Y)
 {
-    return Point(index).X;
+    points_.Add(X, Y);
+    Changed();
 }
 
-double TLineSeries::YValue(int index) const
+void TLineSeries::AddCurve(fuzzy::TCurve curve)
 {
-    return Point(index).Y;
+    points_.AddCurve(std::move(curve));
+    Changed();
 }
 
-const fuzzy::TPoint& TLineSeries::Point(int index) const
+double TLineSeries::XValue(Index index) const
 {
-    if (index < 0 || std::size_t(index) >= points_.Size())
+    CheckIndex(index);
+    return points_.X(index);
+}
+
+double TLineSeries::YValue(Index index) const
+{
+    CheckIndex(index);
+    return points_[index].Y;
+}
+
+void TLineSeries::CheckIndex(Index index) const
+{
+    if (index < 0 || index >= points_.Size())
         throw fuzzy::EListError(index);
-    return points_[std::size_t(index)];
 }
 
 void TLineSeries::SetActive(bool active)
@@ -64,6 +76,9 @@ QCPGraph* TLineSeries::Graph() const
 
 void TLineSeries::Changed()
 {
+    // One queued repaint however many points arrive before it.
+    if (!drawnValid_)
+        return;
     drawnValid_ = false;
     chart_.MarkForRepaint();
 }
@@ -74,8 +89,6 @@ void TLineSeries::UpdateDrawnPoints()
     const int width = graph_->keyAxis()->axisRect()->width();
     if (drawnValid_ && range == drawnRange_ && width == drawnWidth_)
         return;
-    if (!drawnValid_)
-        points_.ReleaseSpareBlocks();
     const std::vector<fuzzy::TPoint> drawn = ThinToPixelColumns(points_, range.lower, range.upper, width);
     QVector<QCPGraphData> data;
     data.reserve(qsizetype(drawn.size()));

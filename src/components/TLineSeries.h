@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PointStore.h"
+#include "SeriesPoints.h"
 #include "TColor.h"
 
 #include <QString>
@@ -10,32 +10,30 @@ class SeriesGraph;
 class TChart;
 
 // One curve of a chart: a polyline through its points in ascending X, in the
-// curve's colour, without markers. Every point is kept exactly; what the
-// chart draws is a per-pixel-column reduction of the points in view, made
-// when the chart is painted after the points, the range or the width
-// changed, so that appending stays cheap however long the curve.
+// curve's colour, without markers. A membership curve is kept whole as its
+// generator and points added one by one are kept exactly; what the chart
+// draws is a per-pixel-column reduction of the points in view, made when the
+// chart is painted after the points, the range or the width changed, at a
+// cost that does not grow with the number of points.
 class TLineSeries {
 public:
+    using Index = SeriesPoints::Index;
+
     TLineSeries(TChart& chart, TColor color, const QString& title, bool active);
     TLineSeries(const TLineSeries&) = delete;
     TLineSeries& operator=(const TLineSeries&) = delete;
 
     void Clear();
     // Inserted in ascending X after any points with the same X.
-    void AddXY(double X, double Y)
-    {
-        if (points_.Empty() || X >= points_.Back().X)
-            points_.Append(X, Y);
-        else
-            points_.Insert(points_.UpperBound(X), X, Y);
-        if (drawnValid_)
-            Changed();
-    }
+    void AddXY(double X, double Y);
+    // All points of the curve at once, as if each were added with AddXY; a
+    // series keeps one curve until it is emptied.
+    void AddCurve(fuzzy::TCurve curve);
 
-    int Count() const { return static_cast<int>(points_.Size()); }
+    Index Count() const { return points_.Size(); }
     // Both throw fuzzy::EListError outside 0 ... Count() - 1.
-    double XValue(int index) const;
-    double YValue(int index) const;
+    double XValue(Index index) const;
+    double YValue(Index index) const;
 
     const QString& Title() const { return title_; }
     TColor SeriesColor() const { return color_; }
@@ -43,7 +41,9 @@ public:
     bool Active() const { return active_; }
     void SetActive(bool active);
 
-    const PointStore& Points() const { return points_; }
+    const SeriesPoints& Points() const { return points_; }
+    // The membership curve kept, without points when there is none.
+    const fuzzy::TCurve& Curve() const { return points_.Curve(); }
     QCPGraph* Graph() const;
 
     // Rebuilds what the graph draws when anything it depends on changed.
@@ -51,11 +51,11 @@ public:
 
 private:
     void Changed();
-    const fuzzy::TPoint& Point(int index) const;
+    void CheckIndex(Index index) const;
 
     TChart& chart_;
     SeriesGraph* graph_;
-    PointStore points_;
+    SeriesPoints points_;
     TColor color_;
     QString title_;
     bool active_;

@@ -29,13 +29,14 @@ private:
     long columns_;
 };
 
+using Index = SeriesPoints::Index;
+
 // The first index in [first, last) whose column is at least `column`.
-std::size_t FirstInColumn(const PointStore& points, const ColumnOf& columnOf, long column,
-                          std::size_t first, std::size_t last)
+Index FirstInColumn(const SeriesPoints& points, const ColumnOf& columnOf, long column, Index first, Index last)
 {
     while (first < last) {
-        const std::size_t middle = first + (last - first) / 2;
-        if (columnOf(points[middle].X) < column)
+        const Index middle = first + (last - first) / 2;
+        if (columnOf(points.X(middle)) < column)
             first = middle + 1;
         else
             last = middle;
@@ -45,32 +46,32 @@ std::size_t FirstInColumn(const PointStore& points, const ColumnOf& columnOf, lo
 
 } // namespace
 
-std::vector<fuzzy::TPoint> ThinToPixelColumns(const PointStore& points, double lower, double upper,
+std::vector<fuzzy::TPoint> ThinToPixelColumns(const SeriesPoints& points, double lower, double upper,
                                               int columns)
 {
     std::vector<fuzzy::TPoint> drawn;
-    const std::size_t count = points.Size();
+    const Index count = points.Size();
     if (count == 0 || columns <= 0 || !(upper > lower))
         return drawn;
     const ColumnOf columnOf(lower, upper, columns);
-    std::size_t begin = FirstInColumn(points, columnOf, 0, 0, count);
+    Index begin = FirstInColumn(points, columnOf, 0, 0, count);
     if (begin > 0)
         drawn.push_back(points[begin - 1]);
     while (begin < count) {
-        const long column = columnOf(points[begin].X);
+        const long column = columnOf(points.X(begin));
         if (column >= columns) {
             drawn.push_back(points[begin]);
             break;
         }
-        const std::size_t end = FirstInColumn(points, columnOf, column + 1, begin + 1, count);
+        const Index end = FirstInColumn(points, columnOf, column + 1, begin + 1, count);
         if (end - begin <= 4) {
-            for (std::size_t i = begin; i < end; ++i)
+            for (Index i = begin; i < end; ++i)
                 drawn.push_back(points[i]);
         } else {
             const auto [min, max] = points.MinMaxY(begin, end);
-            std::size_t picked[4] = {begin, std::min(min, max), std::max(min, max), end - 1};
-            std::size_t* const pickedEnd = std::unique(std::begin(picked), std::end(picked));
-            for (const std::size_t* i = picked; i != pickedEnd; ++i)
+            Index picked[4] = {begin, std::min(min, max), std::max(min, max), end - 1};
+            Index* const pickedEnd = std::unique(std::begin(picked), std::end(picked));
+            for (const Index* i = picked; i != pickedEnd; ++i)
                 drawn.push_back(points[*i]);
         }
         begin = end;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PointStore.h"
+#include "SeriesPoints.h"
 
 #include <vector>
 
@@ -9,8 +9,10 @@
 // their order, plus the nearest point outside on either side. A polyline
 // through the result lights the pixels of one through every point, but for
 // a stroke that ends one pixel longer or shorter where the rasteriser rounds
-// a steep line across a column edge; its size depends on the width only. Column c holds the X whose
+// a steep line across a column edge. Its size depends on the width only, and
+// so does its cost: each column's points are found by search, and their
+// extremes from the monotone halves of the kept curve. Column c holds the X whose
 // (X - lower) / (upper - lower) * columns rounds down to c; X = upper falls
 // into the last column.
-std::vector<fuzzy::TPoint> ThinToPixelColumns(const PointStore& points, double lower, double upper,
+std::vector<fuzzy::TPoint> ThinToPixelColumns(const SeriesPoints& points, double lower, double upper,
                                               int columns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     EZeroDivide() : Exception("Floating point division by zero") {}
 };
 
-// Floating-point overflow, and a curve that would grow past its point bound.
+// Floating-point overflow, and a curve whose running X stops advancing.
 class EOverflow : public Exception {
 public:
     using Exception::Exception;
@@ -40,7 +41,7 @@ public:
 class EListError : public Exception {
 public:
     using Exception::Exception;
-    explicit EListError(int index)
+    explicit EListError(std::int64_t index)
         : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 

@@ -1,20 +1,27 @@
+#include "fuzzy/Curve.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/Grade.h"
+#include "fuzzy/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 using namespace fuzzy;
 
 namespace {
 
+using Points = std::vector<TPoint>;
+
 // The points delivered before the sampler finished or failed, and the failure.
 struct Sampled {
-    TCurve points;
+    Points points;
+    TCurve::Index fallingStart = 0;
     std::string errorKind;
     std::string message;
 };
@@ -31,14 +38,59 @@ Sampled Sample(const TGrade& grade, Extended step)
     return sampled;
 }
 
-// A scale grade as the scale command forms it: Middle is the half-sum of the
-// two doubles, taken in extended precision and rounded to double.
-TGrade ScaleGrade(double from, double to)
+Points PointsOf(const TCurve& curve)
 {
-    return {from, StoreAsDouble(ComputeMiddle(from, to)), to};
+    Points points;
+    for (TCurve::Index i = 0; i < curve.Count(); ++i)
+        points.push_back(curve.Point(i));
+    return points;
 }
 
-int CountBelow(const TCurve& curve, double x)
+// The sampling one point after another, as plainly as it can be written.
+Sampled SerialLoop(const TGrade& grade, Extended step)
+{
+    Sampled sampled;
+    const Extended from = grade.From, middle = grade.Middle, to = grade.To;
+    const auto half = [&](double& x, double end, auto ordinate) {
+        for (;;) {
+            sampled.points.push_back({x, StoreAsDouble(ordinate(x))});
+            const double next = static_cast<double>(x + step);
+            if (std::isinf(next) && !std::isinf(x))
+                throw EOverflow();
+            const bool more = next < end;
+            if (more && next == x)
+                throw EOverflow("Too many points for one curve: X stops advancing at " + RealToText(x));
+            x = next;
+            if (!more)
+                return;
+        }
+    };
+    try {
+        if (middle - from == 0)
+            throw EZeroDivide();
+        const Extended rising = 1 / (middle - from);
+        double x = grade.From;
+        half(x, grade.Middle, [&](double x) { return rising * (x - from); });
+        sampled.fallingStart = TCurve::Index(sampled.points.size());
+        if (to - middle == 0)
+            throw EZeroDivide();
+        const Extended falling = -(1 / (to - middle));
+        half(x, grade.To, [&](double x) { return falling * (x - middle) + 1; });
+    } catch (const Exception& error) {
+        if (sampled.fallingStart == 0)
+            sampled.fallingStart = TCurve::Index(sampled.points.size());
+        sampled.errorKind = typeid(error).name();
+        sampled.message = error.what();
+    }
+    return sampled;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+int CountBelow(const Points& curve, double x)
 {
     int count = 0;
     for (const TPoint& point : curve)
@@ -46,7 +98,7 @@ int CountBelow(const TCurve& curve, double x)
     return count;
 }
 
-bool HasExactPeak(const TCurve& curve)
+bool HasExactPeak(const Points& curve)
 {
     for (const TPoint& point : curve)
         if (point.Y == 1)
@@ -59,12 +111,112 @@ const std::string overflow = typeid(EOverflow).name();
 
 } // namespace
 
+TEST(SampleCurve, MatchesTheSerialLoopPointForPoint)
+{
+    SetDecimalSeparator(".");
+    const double unitInOne = std::ldexp(1.0, -52);
+    const struct {
+        const char* name;
+        TGrade grade;
+        Extended step;
+    } cases[] = {
+        {"unit grade", ScaleGrade(0, 1), ScaleStep},
+        {"unit grade, finer step", ScaleGrade(0, 1), ResultStep},
+        {"convolved example", {0, 1.5, 4}, ResultStep},
+        {"exact peak", ScaleGrade(0, 0.3), ScaleStep},
+        {"middle above 0.03", ScaleGrade(0.01, 0.05), ScaleStep},
+        {"reversed", {2, 1.5, 1}, ScaleStep},
+        {"falling point beyond To", {0, 0.004, 0.008}, ScaleStep},
+        {"crosses 65536", ScaleGrade(0, 83886.07), ResultStep},
+        {"a thousand wide", ScaleGrade(0, 1000), ScaleStep},
+        {"negative", ScaleGrade(-1000, -1), ScaleStep},
+        {"across zero", ScaleGrade(-700.5, 300.25), ResultStep},
+        {"denormal bounds and step", {1e-310, 2e-310, 3e-310}, 3.3e-315L},
+        {"ordinate overflows", {0, 1e-320, 2e-320}, ResultStep},
+        {"near the double maximum", {1e308, 1.5e308, 1.7e308}, 1e305L},
+        {"X overflows", {1.7e308, 1.75e308, DBL_MAX}, 1e306L},
+        {"double-rounding tie", {1, 1 + 0x1p-37, 1 + 0x1p-36}, 2.5L * unitInOne},
+        {"extended-rounding tie", {1, 1 + 0x1p-37, 1 + 0x1p-36}, (1.5L + 0x1p-12L) * unitInOne},
+        {"tie on negative X", {-1 - 0x1p-36, -1 - 0x1p-37, -1}, 3.5L * unitInOne},
+        {"falling step", {0, 1, 2}, -1e306L},
+        {"steps of one unit near 10^14", {1e14, 1e14 + 500, 1e14 + 1000}, ScaleStep},
+        {"X stops advancing", {1e15, 1e15 + 500, 1e15 + 1000}, ScaleStep},
+        {"zero step", {0, 1, 2}, 0},
+        {"From equal to To", ScaleGrade(2, 2), ScaleStep},
+        {"adjacent doubles, middle on From", ScaleGrade(1, std::nextafter(1.0, 2.0)), ScaleStep},
+        {"adjacent doubles, middle on To", ScaleGrade(0.3, std::nextafter(0.3, 1.0)), ScaleStep},
+        {"To equal to Middle", {0, 1, 1}, ScaleStep},
+        {"X steps beyond the double range", {0, 1, 2}, 1e308L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sampled expected = SerialLoop(c.grade, c.step);
+        const TCurve curve = SampleCurve(c.grade, c.step);
+        ASSERT_EQ(curve.Count(), TCurve::Index(expected.points.size()));
+        EXPECT_EQ(curve.FallingStart(), expected.fallingStart);
+        for (std::size_t i = 0; i < expected.points.size(); ++i) {
+            const TPoint point = curve.Point(TCurve::Index(i));
+            if (!SameBits(point.X, expected.points[i].X) || !SameBits(point.Y, expected.points[i].Y))
+                FAIL() << "point " << i << ": " << point.X << ", " << point.Y << " instead of "
+                       << expected.points[i].X << ", " << expected.points[i].Y;
+        }
+        EXPECT_EQ(curve.FailureMessage(), expected.message);
+        try {
+            curve.RaiseFailure();
+            EXPECT_EQ(expected.errorKind, "");
+        } catch (const Exception& error) {
+            EXPECT_EQ(typeid(error).name(), expected.errorKind);
+        }
+
+        // The point-by-point form delivers the same and fails the same way.
+        const Sampled delivered = Sample(c.grade, c.step);
+        ASSERT_EQ(delivered.points.size(), expected.points.size());
+        for (std::size_t i = 0; i < expected.points.size(); ++i)
+            if (!SameBits(delivered.points[i].X, expected.points[i].X) ||
+                !SameBits(delivered.points[i].Y, expected.points[i].Y))
+                FAIL() << "delivered point " << i;
+        EXPECT_EQ(delivered.errorKind, expected.errorKind);
+        EXPECT_EQ(delivered.message, expected.message);
+    }
+}
+
+TEST(SampleCurve, KeepsAnyWidthAsAFewRunsAndFailsAtOnceWhereXStopsAdvancing)
+{
+    SetDecimalSeparator(",");
+    // 2 * 10^14 steps of 0.005 and more: far too many to enumerate, yet the
+    // curve is there at once, ending where X + 0.005 first rounds back to X.
+    const TCurve curve = SampleCurve({0, 1e14, 2e15}, ResultStep);
+    EXPECT_EQ(curve.FailureKind(), TCurve::Failure::StopsAdvancing);
+    const double last = curve.X(curve.Count() - 1);
+    EXPECT_EQ(last, 0x1p46);
+    EXPECT_EQ(static_cast<double>(last + ResultStep), last);
+    EXPECT_EQ(curve.FailureMessage(), "Too many points for one curve: X stops advancing at " + RealToText(last));
+    EXPECT_LT(curve.X(curve.Count() - 2), last);
+    EXPECT_GT(curve.Count(), TCurve::Index(1e16));
+    EXPECT_THROW(curve.RaiseFailure(), EOverflow);
+
+    // Around each binade edge the points step exactly as the serial loop does.
+    const TCurve wide = SampleCurve(ScaleGrade(0, 1e6), ResultStep);
+    EXPECT_EQ(wide.FailureKind(), TCurve::Failure::None);
+    for (const double edge : {1.0, 4096.0, 65536.0, 262144.0, 524288.0}) {
+        const TCurve::Index at = wide.LowerBound(edge, 0, wide.Count());
+        double x = wide.X(at - 3);
+        for (TCurve::Index i = at - 3; i < at + 3; ++i) {
+            ASSERT_TRUE(SameBits(wide.X(i), x)) << edge << " " << i;
+            x = static_cast<double>(x + ResultStep);
+        }
+    }
+    EXPECT_LT(wide.X(wide.Count() - 1), 1e6);
+    EXPECT_GE(static_cast<double>(wide.X(wide.Count() - 1) + ResultStep), 1e6);
+    SetDecimalSeparator(".");
+}
+
 TEST(SampleCurve, SamplesTheUnitGradeWithBothSteps)
 {
     const TGrade grade = ScaleGrade(0, 1);
     ASSERT_EQ(grade.Middle, 0.5);
 
-    const TCurve scale = SampleCurve(grade, ScaleStep);
+    const Points scale = PointsOf(SampleCurve(grade, ScaleStep));
     ASSERT_EQ(scale.size(), 100u);
     EXPECT_EQ(CountBelow(scale, 0.5), 50);
     EXPECT_EQ(scale.front().X, 0);
@@ -75,7 +227,7 @@ TEST(SampleCurve, SamplesTheUnitGradeWithBothSteps)
     EXPECT_NEAR(scale.back().Y, 0.02, 1e-12);
     EXPECT_FALSE(HasExactPeak(scale));
 
-    const TCurve result = SampleCurve(grade, ResultStep);
+    const Points result = PointsOf(SampleCurve(grade, ResultStep));
     ASSERT_EQ(result.size(), 200u);
     EXPECT_EQ(CountBelow(result, 0.5), 100);
     EXPECT_NEAR(result.back().X, 0.995, 1e-12);
@@ -84,7 +236,7 @@ TEST(SampleCurve, SamplesTheUnitGradeWithBothSteps)
 TEST(SampleCurve, SamplesAConvolvedGradeWithTheFinerStep)
 {
     // The accumulated steps stay slightly below the middle 1.5.
-    const TCurve curve = SampleCurve({0, 1.5, 4}, ResultStep);
+    const Points curve = PointsOf(SampleCurve({0, 1.5, 4}, ResultStep));
     ASSERT_EQ(curve.size(), 801u);
     EXPECT_EQ(CountBelow(curve, 1.5), 301);
     EXPECT_NEAR(curve[300].X, 1.49999999999999, 1e-14);
@@ -94,24 +246,9 @@ TEST(SampleCurve, SamplesAConvolvedGradeWithTheFinerStep)
     EXPECT_NEAR(curve.back().Y, 2.5e-14, 1e-15);
 }
 
-TEST(SampleCurve, DeliversTheSameCurveBothWays)
-{
-    const TGrade grade = ScaleGrade(-3.25, 7.5);
-    const TCurve whole = SampleCurve(grade, ScaleStep);
-    const Sampled delivered = Sample(grade, ScaleStep);
-    ASSERT_EQ(whole.size(), delivered.points.size());
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        EXPECT_EQ(whole[i].X, delivered.points[i].X) << i;
-        EXPECT_EQ(whole[i].Y, delivered.points[i].Y) << i;
-        if (i > 0) {
-            EXPECT_LT(whole[i - 1].X, whole[i].X) << i;
-        }
-    }
-}
-
 TEST(SampleCurve, ProducesThePeakOnlyWhereXLandsOnMiddle)
 {
-    const TCurve landing = SampleCurve(ScaleGrade(0, 0.3), ScaleStep);
+    const Points landing = PointsOf(SampleCurve(ScaleGrade(0, 0.3), ScaleStep));
     ASSERT_EQ(landing.size(), 30u);
     EXPECT_EQ(landing[15].X, 0.15);
     EXPECT_EQ(landing[15].Y, 1);
@@ -119,7 +256,7 @@ TEST(SampleCurve, ProducesThePeakOnlyWhereXLandsOnMiddle)
     // Middle is one unit in the last place above 0.03, so X stops just short.
     const TGrade offPeak = ScaleGrade(0.01, 0.05);
     EXPECT_EQ(offPeak.Middle, 0.030000000000000002);
-    const TCurve curve = SampleCurve(offPeak, ScaleStep);
+    const Points curve = PointsOf(SampleCurve(offPeak, ScaleStep));
     ASSERT_EQ(curve.size(), 4u);
     EXPECT_EQ(CountBelow(curve, offPeak.Middle), 3);
     EXPECT_EQ(curve[2].X, 0.03);
@@ -139,7 +276,7 @@ TEST(SampleCurve, GivesEachHalfAtLeastOnePoint)
         {{0, 0.004, 0.008}, {0.01, -0.5}}, // the falling point lies beyond To
     };
     for (const auto& c : cases) {
-        const TCurve curve = SampleCurve(c.grade, ScaleStep);
+        const Points curve = PointsOf(SampleCurve(c.grade, ScaleStep));
         ASSERT_EQ(curve.size(), 2u) << c.grade.From << " " << c.grade.To;
         EXPECT_EQ(curve[0].X, c.grade.From);
         EXPECT_EQ(curve[0].Y, 0);
@@ -188,42 +325,6 @@ TEST(SampleCurve, FailsWithOverflowAfterThePointsBeforeIt)
         ASSERT_EQ(sampled.points.size(), c.pointsBefore) << c.name;
         EXPECT_EQ(sampled.points[0].X, 0) << c.name;
     }
-}
-
-TEST(SampleCurve, BoundsThePointsOfOneCurve)
-{
-    const std::string tooMany = "Too many points for one curve (more than 16777216)";
-    auto countPoints = [](const TGrade& grade, Extended step, std::string& message) {
-        std::size_t count = 0;
-        try {
-            SampleCurve(grade, step, [&](double, double) { ++count; });
-        } catch (const EOverflow& error) {
-            message = error.what();
-        }
-        return count;
-    };
-
-    // Step 1 is exact: 2^23 rising and 2^23 falling points fill the bound.
-    std::string message;
-    EXPECT_EQ(countPoints({0, 8388608, 16777216}, 1, message), MaxCurvePoints);
-    EXPECT_EQ(message, "");
-    EXPECT_EQ(countPoints({0, 8388608, 16777217}, 1, message), MaxCurvePoints);
-    EXPECT_EQ(message, tooMany);
-
-    // Far too wide: fails before any point.
-    message.clear();
-    EXPECT_EQ(countPoints({0, 1e6, 2e6}, ScaleStep, message), 0u);
-    EXPECT_EQ(message, tooMany);
-
-    // X + 0.01 rounds back to X near 10^15: the bound ends the loop.
-    message.clear();
-    EXPECT_EQ(countPoints({1e15, 1e15 + 500, 1e15 + 1000}, ScaleStep, message), MaxCurvePoints);
-    EXPECT_EQ(message, tooMany);
-
-    // A step that does not advance X.
-    message.clear();
-    EXPECT_EQ(countPoints({0, 1, 2}, 0, message), MaxCurvePoints);
-    EXPECT_EQ(message, tooMany);
 }
 
 TEST(Middle, HalvesTheSumInExtendedPrecision)

@@ -24,7 +24,7 @@ QList<int> PointCounts(TForm1& form)
 {
     QList<int> counts;
     for (int i = 0; i < form.Chart2->SeriesCount(); ++i)
-        counts << form.Chart2->Series(i).Count();
+        counts << int(form.Chart2->Series(i).Count());
     return counts;
 }
 
@@ -57,10 +57,7 @@ private slots:
         QVERIFY(qFuzzyCompare(curve.XValue(301), 1.505));
         QVERIFY(qFuzzyCompare(curve.XValue(800), 3.99999999999994));
         QVERIFY(curve.YValue(800) > 0 && curve.YValue(800) < 1e-13);
-        QList<QPointF> expected;
-        for (const fuzzy::TPoint& point : fuzzy::SampleCurve({0, 1.5, 4}, fuzzy::ResultStep))
-            expected.append({point.X, point.Y});
-        QCOMPARE(PointsOf(curve), expected);
+        QCOMPARE(PointsOf(curve), PointsOf(fuzzy::SampleCurve({0, 1.5, 4}, fuzzy::ResultStep)));
         // The command reads the tables and leaves them as they were.
         QCOMPARE(form->StringGrid1->Cells(1, 2), "1");
         QCOMPARE(form->StringGrid2->Cells(3, 2), "1,5");
@@ -80,7 +77,7 @@ private slots:
             QVERIFY(!first[i - 1].isEmpty());
             QCOMPARE(PointsOf(form->Chart2->Series(i)), first[i - 1]);
         }
-        QCOMPARE(form->Series8->Count(), 0);
+        QCOMPARE(form->Series8->Count(), TLineSeries::Index(0));
         // Alternatives 1 and 5, and 4 and 6, are rated alike.
         QCOMPARE(PointsOf(*form->Series9), PointsOf(*form->Series7));
         QCOMPARE(PointsOf(*form->Series12), PointsOf(*form->Series13));
@@ -136,7 +133,7 @@ private slots:
         form->Button2->click();
         QCOMPARE(boxes.Texts(), QStringList({message}));
         QCOMPARE(boxes.shown[0].title, "Quorvane");
-        QCOMPARE(form->Series8->Count(), 0);
+        QCOMPARE(form->Series8->Count(), TLineSeries::Index(0));
         for (int i = 1; i < form->Chart2->SeriesCount(); ++i)
             QCOMPARE(form->Chart2->Series(i).Count() > 0, i <= curvesDrawn);
     }

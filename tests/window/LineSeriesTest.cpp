@@ -1,12 +1,13 @@
-#include "components/PointStore.h"
 #include "components/TChart.h"
 #include "components/TLineSeries.h"
+#include "fuzzy/Curve.h"
 #include "fuzzy/Errors.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 using Points = QList<QPointF>;
 Q_DECLARE_METATYPE(Points)
@@ -16,8 +17,16 @@ namespace {
 Points PointsOf(const TLineSeries& series)
 {
     Points points;
-    for (int i = 0; i < series.Count(); ++i)
+    for (TLineSeries::Index i = 0; i < series.Count(); ++i)
         points.append({series.XValue(i), series.YValue(i)});
+    return points;
+}
+
+Points PointsOf(const fuzzy::TCurve& curve)
+{
+    Points points;
+    for (fuzzy::TCurve::Index i = 0; i < curve.Count(); ++i)
+        points.append({curve.X(i), curve.Y(i)});
     return points;
 }
 
@@ -66,32 +75,48 @@ private slots:
         QCOMPARE(PointsOf(series), stored);
     }
 
-    void everyPointIsKeptExactlyAcrossBlocks()
+    void addedPointsMergeWithAKeptCurve()
     {
-        PointStore store;
-        const std::size_t count = 2 * PointStore::BlockPoints + 300;
-        std::vector<fuzzy::TPoint> expected;
-        for (std::size_t i = 0; i < count; ++i) {
-            const double y = std::nextafter(double(i) / 3, 1e9);
-            store.Append(double(i), y);
-            expected.push_back({double(i), y});
+        TChart chart(nullptr);
+        TLineSeries& series = chart.AddSeries(clBlue, "1", true);
+        const fuzzy::TCurve curve = fuzzy::SampleCurve({0, 0.5, 1}, fuzzy::ScaleStep);
+        const double x10 = curve.X(10);
+        const double x20 = curve.X(20);
+        // Added before the curve: the curve's points with an equal X follow it.
+        series.AddXY(x10, -1);
+        series.AddCurve(curve);
+        series.AddXY(x20, -2);
+        series.AddXY(-1, -3);
+        series.AddXY(5, 4);
+        series.AddXY(x20, -5);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, series.AddCurve(curve));
+
+        Points expected = PointsOf(curve);
+        expected.insert(21, {x20, -5});
+        expected.insert(21, {x20, -2});
+        expected.insert(10, {x10, -1});
+        expected.prepend({-1, -3});
+        expected.append({5, 4});
+        QCOMPARE(PointsOf(series), expected);
+
+        // Extremes and nearest values found by search equal those of a scan,
+        // earliest of equal ones, over stretches across both halves.
+        const SeriesPoints& points = series.Points();
+        const std::pair<int, int> ranges[] = {{0, int(expected.size())}, {1, 12}, {12, 60}, {40, 104}, {55, 56}};
+        for (const auto& [first, last] : ranges) {
+            int min = first, max = first, nearest = first;
+            for (int i = first; i < last; ++i) {
+                if (expected[i].y() < expected[min].y())
+                    min = i;
+                if (expected[i].y() > expected[max].y())
+                    max = i;
+                if (std::fabs(expected[i].y() - 0.3) < std::fabs(expected[nearest].y() - 0.3))
+                    nearest = i;
+            }
+            const auto found = points.MinMaxY(first, last);
+            QCOMPARE(found, (std::pair<TLineSeries::Index, TLineSeries::Index>(min, max)));
+            QCOMPARE(points.NearestY(0.3, first, last), TLineSeries::Index(nearest));
         }
-        // Inserts at a block edge and in the first run move everything after.
-        for (const std::size_t at : {PointStore::BlockPoints, std::size_t(5)}) {
-            const double x = expected[at].X;
-            store.Insert(store.UpperBound(x - 0.5), x - 0.5, -1);
-            expected.insert(expected.begin() + std::ptrdiff_t(at), {x - 0.5, -1});
-        }
-        QCOMPARE(store.Size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (store[i].X != expected[i].X || store[i].Y != expected[i].Y)
-                QFAIL(qPrintable(QString("point %1 differs").arg(i)));
-        }
-        const auto [min, max] = store.MinMaxY(1, store.Size());
-        QCOMPARE(store[min].Y, -1.0);
-        QCOMPARE(store[max].Y, expected.back().Y);
-        store.Clear();
-        QCOMPARE(store.Size(), std::size_t(0));
     }
 
     void readingOutsideTheCurveFails()
@@ -122,6 +147,38 @@ private slots:
         QCOMPARE(chart.xAxis->range().upper, series.XValue(series.Count() - 1));
     }
 
+    // The reduction of a kept curve, found by search along its halves, is
+    // the one its points would get if added one by one and scanned.
+    void keptCurveIsDrawnAsItsPoints_data()
+    {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("whole curve and beyond") << -40.0 << 250.0;
+        QTest::newRow("around the peak") << 99.3 << 100.6;
+        QTest::newRow("a few points per column") << 150.0 << 150.9;
+    }
+    void keptCurveIsDrawnAsItsPoints()
+    {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        const fuzzy::TCurve curve = fuzzy::SampleCurve({0, 100, 200}, fuzzy::ResultStep);
+        QImage images[2];
+        for (const bool kept : {true, false}) {
+            TChart chart(nullptr);
+            chart.resize(393, 188);
+            TLineSeries& series = chart.AddSeries(clBlue, "1", true);
+            if (kept)
+                series.AddCurve(curve);
+            else
+                for (fuzzy::TCurve::Index i = 0; i < curve.Count(); ++i)
+                    series.AddXY(curve.X(i), curve.Y(i));
+            chart.xAxis->setRange(lower, upper);
+            chart.yAxis->setRange(-0.1, 1.1);
+            images[kept] = Render(chart);
+        }
+        QVERIFY(images[0] == images[1]);
+    }
+
     void reducedCurveLightsTheSamePixels_data()
     {
         QTest::addColumn<double>("lower");
@@ -149,7 +206,7 @@ private slots:
         every->setPen(series.Graph()->pen());
         every->setAntialiased(false);
         every->setAdaptiveSampling(false);
-        for (int i = 0; i < series.Count(); ++i)
+        for (TLineSeries::Index i = 0; i < series.Count(); ++i)
             every->addData(series.XValue(i), series.YValue(i));
         const QImage full = Render(chart);
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <random>
@@ -52,14 +53,12 @@ Outcome ExpectedScale(const TForm1& form)
             outcome.middles.push_back({k, QString::fromStdString(fuzzy::RealToText(fuzzy::ComputeMiddle(from, to)))});
             if (k == 6)
                 continue;
-            fuzzy::TGrade grade;
-            grade.From = fuzzy::StoreAsDouble(from);
-            grade.To = fuzzy::StoreAsDouble(to);
-            grade.Middle = fuzzy::StoreAsDouble(fuzzy::ComputeMiddle(grade.From, grade.To));
+            const fuzzy::TGrade grade = fuzzy::ScaleGrade(from, to);
             // The scale chart has curves 0 ... 5 only.
             if (k > 5)
                 throw fuzzy::EListError(k);
-            fuzzy::SampleCurve(grade, fuzzy::ScaleStep, outcome.curves[k]);
+            outcome.curves[k] = fuzzy::SampleCurve(grade, fuzzy::ScaleStep);
+            outcome.curves[k].RaiseFailure();
         }
     } catch (const fuzzy::Exception& error) {
         outcome.failure = BoxText(error);
@@ -80,7 +79,8 @@ Outcome ExpectedCalculation(const TForm1& form)
             // The result chart has curves 0 ... 6 only.
             if (i > 6)
                 throw fuzzy::EListError(i);
-            fuzzy::SampleCurve(result, fuzzy::ResultStep, outcome.curves[i]);
+            outcome.curves[i] = fuzzy::SampleCurve(result, fuzzy::ResultStep);
+            outcome.curves[i].RaiseFailure();
         }
     } catch (const fuzzy::Exception& error) {
         outcome.failure = BoxText(error);
@@ -109,14 +109,22 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Every point of a curve of up to a million points; of a wider one, both
+// ends, both sides of its peak and points spread over it.
 bool SameCurve(const TLineSeries& series, const fuzzy::TCurve& curve)
 {
-    if (series.Count() != static_cast<int>(curve.size()))
+    const fuzzy::TCurve::Index count = curve.Count();
+    if (series.Count() != count)
         return false;
-    for (int i = 0; i < series.Count(); ++i)
-        if (!SameBits(series.XValue(i), curve[i].X) || !SameBits(series.YValue(i), curve[i].Y))
+    const fuzzy::TCurve::Index stride = std::max<fuzzy::TCurve::Index>(1, count / 1000000);
+    const auto same = [&](fuzzy::TCurve::Index i) {
+        return i < 0 || i >= count ||
+               (SameBits(series.XValue(i), curve.X(i)) && SameBits(series.YValue(i), curve.Y(i)));
+    };
+    for (fuzzy::TCurve::Index i = 0; i < count; i += stride)
+        if (!same(i))
             return false;
-    return true;
+    return same(count - 1) && same(curve.FallingStart() - 1) && same(curve.FallingStart());
 }
 
 // Text a user might type or paste: mostly plausible numbers, so that the

@@ -26,16 +26,13 @@ QList<int> PointCounts(TForm1& form)
 {
     QList<int> counts;
     for (int i = 0; i < 6; ++i)
-        counts << form.Chart1->Series(i).Count();
+        counts << int(form.Chart1->Series(i).Count());
     return counts;
 }
 
 QList<QPointF> Curve(double from, double middle, double to)
 {
-    QList<QPointF> points;
-    for (const fuzzy::TPoint& point : fuzzy::SampleCurve({from, middle, to}, fuzzy::ScaleStep))
-        points.append({point.X, point.Y});
-    return points;
+    return PointsOf(fuzzy::SampleCurve({from, middle, to}, fuzzy::ScaleStep));
 }
 
 } // namespace
@@ -80,7 +77,7 @@ private slots:
         form->Button1->click();
         QCOMPARE(boxes.Texts(), QStringList());
         QCOMPARE(Middles(*form, 6), QStringList({"0,5", "1,5", "2,5", "3,5", "4,5", "5,5"}));
-        QCOMPARE(form->Series1->Count(), 0);
+        QCOMPARE(form->Series1->Count(), TLineSeries::Index(0));
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(PointsOf(form->Chart1->Series(k)), Curve(k - 1, k - 0.5, k));
     }
@@ -91,7 +88,7 @@ private slots:
         form->Button1->click();
         QCOMPARE(form->StringGrid2->Cells(3, 1), "0,03");
         QCOMPARE(PointsOf(*form->Series2), Curve(0.01, 0.030000000000000002, 0.05));
-        QCOMPARE(form->Series2->Count(), 4);
+        QCOMPARE(form->Series2->Count(), TLineSeries::Index(4));
         QVERIFY(form->Series2->YValue(2) < 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Unit1.h"
+#include "fuzzy/Curve.h"
 #include "fuzzy/NumberText.h"
 
 #include <QMessageBox>
@@ -56,7 +57,15 @@ inline std::unique_ptr<TForm1> OpenForm()
 inline QList<QPointF> PointsOf(const TLineSeries& series)
 {
     QList<QPointF> points;
-    for (int i = 0; i < series.Count(); ++i)
+    for (TLineSeries::Index i = 0; i < series.Count(); ++i)
         points.append({series.XValue(i), series.YValue(i)});
+    return points;
+}
+
+inline QList<QPointF> PointsOf(const fuzzy::TCurve& curve)
+{
+    QList<QPointF> points;
+    for (fuzzy::TCurve::Index i = 0; i < curve.Count(); ++i)
+        points.append({curve.X(i), curve.Y(i)});
     return points;
 }

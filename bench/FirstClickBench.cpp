@@ -1,0 +1,75 @@
+// The first clicks of both commands in a fresh process, from the click until
+// the chart is painted, and the memory they take beyond the idle window.
+// tools/run-benchmarks runs each scale in a process of its own.
+#include "ErrorBox.h"
+#include "WindowBenchSupport.h"
+#include "Unit1.h"
+#include "fuzzy/NumberText.h"
+
+#include <QMessageBox>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+
+double MillisecondsToPainted(QWidget* chart, QPushButton* button)
+{
+    const auto start = std::chrono::steady_clock::now();
+    WaitUntilPainted({chart}, [&] { button->click(); });
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Six grades on [0, top], six criteria weighted by grade 1, alternative i
+// rated grade i throughout.
+void FirstClicks(benchmark::State& state)
+{
+    const double top = double(state.range(0));
+    fuzzy::SetDecimalSeparator(".");
+    auto form = ShownForm();
+    form->LabeledEdit1->setText("6");
+    form->LabeledEdit3->setText("6");
+    form->LabeledEdit4->setText("6");
+    for (int g = 1; g <= 6; ++g) {
+        form->StringGrid2->SetCells(1, g, "0");
+        form->StringGrid2->SetCells(2, g, QString::number(top - top / 100 * (g - 1), 'g', 17));
+    }
+    for (int k = 1; k <= 6; ++k) {
+        form->StringGrid1->SetCells(k, 1, "1");
+        for (int i = 1; i <= 6; ++i)
+            form->StringGrid1->SetCells(k, i + 1, QString::number(i));
+    }
+    SetErrorBoxRunner([](QMessageBox& box) { throw std::runtime_error(box.text().toStdString()); });
+    WaitUntilPainted({form->Chart1, form->Chart2}, [&] {
+        form->Chart1->update();
+        form->Chart2->update();
+    });
+    const double idle = PeakMemoryMegabytes();
+
+    double scale = 0;
+    double calculation = 0;
+    for (auto _ : state) {
+        scale = MillisecondsToPainted(form->Chart1, form->Button1);
+        calculation = MillisecondsToPainted(form->Chart2, form->Button2);
+        state.SetIterationTime((scale + calculation) / 1000);
+    }
+    std::int64_t points = 0;
+    for (int i = 1; i <= 6; ++i)
+        points += form->Chart2->Series(i).Count();
+    state.counters["result_points"] = double(points);
+    state.counters["scale_click_ms"] = scale;
+    state.counters["calculation_click_ms"] = calculation;
+    state.counters["idle_MB"] = idle;
+    state.counters["peak_over_idle_MB"] = PeakMemoryMegabytes() - idle;
+}
+BENCHMARK(FirstClicks)
+    ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWindowBenchmarks(argc, argv);
+}

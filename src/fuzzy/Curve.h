@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Extended.h"
+#include "Grade.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fuzzy {
+
+struct TPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// The extended values nearest 0.01 and 0.005: the steps of scale grades and
+// of convolved grades.
+inline constexpr Extended ScaleStep = 0.01L;
+inline constexpr Extended ResultStep = 0.005L;
+
+// The points of one membership curve, in ascending X for a positive step,
+// presented without storing them. The running X is kept as runs of points
+// with one increment each (a handful per binade the curve crosses), and Y
+// is computed when a point is read, with the very operations of the
+// point-by-point loop; so a curve of any width costs a few hundred bytes.
+class TCurve {
+public:
+    using Index = std::int64_t;
+
+    enum class Failure { None, ZeroDivide, Overflow, StopsAdvancing };
+
+    // A curve without points.
+    TCurve() = default;
+
+    const TGrade& Grade() const { return grade_; }
+    Extended Step() const { return step_; }
+
+    Index Count() const { return count_; }
+    // The first point of the falling half; Count() where the sampling ended
+    // before that half began.
+    Index FallingStart() const { return fallingStart_; }
+
+    // Point `index`, 0 <= index < Count().
+    double X(Index index) const;
+    double Y(Index index) const;
+    TPoint Point(Index index) const { return {X(index), Y(index)}; }
+
+    // The first index in [first, last) whose X is at least / above x (last
+    // when there is none); points are in ascending X.
+    Index LowerBound(double x, Index first, Index last) const;
+    Index UpperBound(double x, Index first, Index last) const;
+
+    // The failure that ended the sampling, if any, with its message; the
+    // points before it are the curve's points.
+    Failure FailureKind() const { return failure_; }
+    const std::string& FailureMessage() const { return failureMessage_; }
+    // Throws that failure as its error kind; returns when there is none.
+    void RaiseFailure() const;
+
+    // Hands every point to `visit` in order, without searching.
+    void ForEachPoint(const std::function<void(double X, double Y)>& visit) const;
+
+private:
+    friend class CurveBuilder;
+
+    // Points first ... (the next run's first) - 1 lie at X0 + (i - first) * Dx.
+    struct Run {
+        Index First;
+        double X0;
+        double Dx;
+    };
+
+    std::size_t RunOf(Index index) const;
+    Index RunEnd(std::size_t run) const;
+    double OrdinateAt(Index index, double x) const;
+    template <class Compare>
+    Index Bound(double x, Index first, Index last, Compare before) const;
+
+    TGrade grade_;
+    Extended step_ = 0;
+    Extended rising_ = 0;
+    Extended falling_ = 0;
+    std::vector<Run> runs_;
+    Index count_ = 0;
+    Index fallingStart_ = 0;
+    Failure failure_ = Failure::None;
+    std::string failureMessage_;
+};
+
+// The membership curve of the grade sampled with the given step: from
+// From, X advances by the step (added in extended precision, rounded to
+// double) while below Middle, then on while below To, each half giving at
+// least one point. Never throws: a failure ends the curve and is kept in it.
+TCurve SampleCurve(const TGrade& grade, Extended step);
+
+// The same points handed to append one by one; afterwards the failure that
+// ended the sampling, if any, is thrown (EZeroDivide or EOverflow).
+void SampleCurve(const TGrade& grade, Extended step,
+                 const std::function<void(double X, double Y)>& append);
+
+} // namespace fuzzy

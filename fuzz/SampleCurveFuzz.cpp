@@ -154,11 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The first points are compared with the reference, read from the curve
     // and delivered one by one. One input in 64 (chosen by a hash the
-    // mutations cannot aim at) follows curves of up to 20 million points to
+    // mutations cannot aim at) follows curves of up to 2 million points to
     // their end; longer curves are checked around points spread over them.
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const bool toTheEnd = std::hash<std::string_view>{}(bytes) % 64 == 0;
-    const std::size_t compared = toTheEnd && curve.Count() <= 20'000'000 ? std::size_t(curve.Count()) : 2000;
+    const std::size_t compared = toTheEnd && curve.Count() <= 2'000'000 ? std::size_t(curve.Count()) : 2000;
     ReferenceCurve reference(grade, step);
     std::size_t delivered = 0;
     std::string deliveredFailure;

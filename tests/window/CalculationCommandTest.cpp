@@ -20,6 +20,23 @@ void TypeReference(TForm1& form, const QList<QStringList>& rows)
             form.StringGrid1->SetCells(col + 1, row + 1, rows[row][col]);
 }
 
+// The curve sampled one point after another, as plainly as it can be written.
+QList<QPointF> SerialLoop(const fuzzy::TGrade& grade, fuzzy::Extended step)
+{
+    QList<QPointF> points;
+    const fuzzy::Extended from = grade.From, middle = grade.Middle, to = grade.To;
+    double x = grade.From;
+    do {
+        points.append({x, double((1 / (middle - from)) * (x - from))});
+        x = double(x + step);
+    } while (x < grade.Middle);
+    do {
+        points.append({x, double((-1 / (to - middle)) * (x - middle) + 1)});
+        x = double(x + step);
+    } while (x < grade.To);
+    return points;
+}
+
 QList<int> PointCounts(TForm1& form)
 {
     QList<int> counts;
@@ -136,6 +153,44 @@ private slots:
         QCOMPARE(form->Series8->Count(), TLineSeries::Index(0));
         for (int i = 1; i < form->Chart2->SeriesCount(); ++i)
             QCOMPARE(form->Chart2->Series(i).Count() > 0, i <= curvesDrawn);
+    }
+
+    // A scale on [0, 1000]: the result [0, 250, 1000] of grade [0, 1000]
+    // weighted by [0, 1] crosses the binades up to 512 on either side of its
+    // peak; its points are those of the serial loop.
+    void aWideScaleIsDrawnPointForPoint()
+    {
+        ErrorBoxes boxes;
+        form->StringGrid2->SetCells(1, 1, "0");
+        form->StringGrid2->SetCells(2, 1, "1000");
+        form->StringGrid2->SetCells(1, 2, "0");
+        form->StringGrid2->SetCells(2, 2, "1");
+        form->Button1->click();
+        TypeReference(*form, {{"2"}, {"1"}});
+        form->LabeledEdit3->setText("1");
+        form->LabeledEdit4->setText("1");
+        form->Button2->click();
+        QCOMPARE(boxes.Texts(), QStringList());
+
+        const struct {
+            const TLineSeries* series;
+            fuzzy::TGrade grade;
+            fuzzy::Extended step;
+        } curves[] = {{form->Series2, {0, 500, 1000}, fuzzy::ScaleStep},
+                      {form->Series9, {0, 250, 1000}, fuzzy::ResultStep}};
+        for (const auto& c : curves) {
+            const QList<QPointF> expected = SerialLoop(c.grade, c.step);
+            QCOMPARE(c.series->Count(), TLineSeries::Index(expected.size()));
+            const TLineSeries::Index peak = c.series->Curve().FallingStart();
+            QVERIFY(expected[peak - 1].x() < c.grade.Middle && expected[peak].x() >= c.grade.Middle);
+            const TLineSeries::Index edge = c.series->Points().LowerBound(512, 0, c.series->Count());
+            for (const TLineSeries::Index i : {TLineSeries::Index(0), peak - 1, peak, edge - 1, edge,
+                                               TLineSeries::Index(expected.size() - 1)}) {
+                // Exact to the last bit, which QCOMPARE of doubles is not.
+                QVERIFY2(c.series->XValue(i) == expected[i].x() && c.series->YValue(i) == expected[i].y(),
+                         qPrintable(QString::number(i)));
+            }
+        }
     }
 
 private:

@@ -142,6 +142,9 @@ private slots:
         QTest::newRow("bound beyond doubles") << "2" << Grades{{"0", "1"}, {"1E400", "1E400"}}
                                               << "Floating point overflow." << QStringList{"0,5", "1E400"}
                                               << QList<int>{0, 100, 0, 0, 0, 0};
+        QTest::newRow("X stops advancing") << "2" << Grades{{"0", "1"}, {"1E15", "1000000000001000"}}
+                                           << "Too many points for one curve: X stops advancing at 1E15."
+                                           << QStringList{"0,5", "1,0000000000005E15"} << QList<int>{0, 100, 1, 0, 0, 0};
         QTest::newRow("count beyond the rows filled") << "3" << Grades{{"0", "1"}, {"1", "2"}}
                                                       << "'' is not a valid floating point value."
                                                       << QStringList{"0,5", "1,5", ""}

@@ -49,6 +49,7 @@ TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidge
     chart->setGeometry(bounds);
     chart->SetTitle(title);
     chart->SetLegendVisible(legend);
+    chart->SetCommandRunner(RunHandler);
     return chart;
 }
 

@@ -1,9 +1,17 @@
 #include "TChart.h"
 
+#include "FileDialog.h"
+#include "ReadableTicker.h"
 #include "TLineSeries.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QToolTip>
 
 #include <cmath>
@@ -30,13 +38,25 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent), title_(new QCPTextElement
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
-    connect(this, &QCustomPlot::beforeReplot, this, &TChart::ApplyAutomaticRange);
+    connect(this, &QCustomPlot::beforeReplot, this, [this] {
+        ApplyAutomaticRange();
+        // The ticks are chosen for the axis length of the last layout, and
+        // their labels' widths move the margins: laying out once more here
+        // lets the replot choose them for the length it then draws.
+        updateLayout();
+    });
     for (QCPAxis* axis : {xAxis, yAxis}) {
         axis->setTickLabelFont(font());
-        connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
-            if (!settingRange_)
-                automaticRange_ = false;
-        });
+        axis->setTicker(QSharedPointer<ReadableTicker>::create(*axis));
+        // Plain "g": the labels are finished text, without the axis' own
+        // exponent typesetting.
+        axis->setNumberFormat(QStringLiteral("g"));
+        connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                [this, axis](const QCPRange& range) {
+                    if (!settingRange_)
+                        automaticRange_ = false;
+                    KeepTicksApart(*axis, range);
+                });
     }
     connect(this, &QCustomPlot::mouseDoubleClick, this, [this] {
         RestoreAutomaticRange();
@@ -155,6 +175,17 @@ void TChart::ApplyAutomaticRange()
     settingRange_ = false;
 }
 
+void TChart::KeepTicksApart(QCPAxis& axis, const QCPRange& range)
+{
+    const double least = ReadableTicker::MinimumRangeSize(range);
+    if (range.size() >= least)
+        return;
+    // Widening may raise the magnitude and so the least size; the range
+    // signal brings this back until it holds.
+    const double centre = range.center();
+    axis.setRange(centre - least / 2, centre + least / 2);
+}
+
 QString TChart::NearestPointText(const QPointF& position) const
 {
     const TLineSeries* nearestSeries = nullptr;
@@ -216,4 +247,70 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
         QToolTip::hideText();
     else
         QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}
+
+std::unique_ptr<QMenu> TChart::MakeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const auto run = [this](void (TChart::*command)()) {
+        return [this, command] {
+            if (runCommand_)
+                runCommand_([this, command] { (this->*command)(); });
+            else
+                (this->*command)();
+        };
+    };
+    connect(menu->addAction(QStringLiteral("Копировать изображение")), &QAction::triggered, this,
+            run(&TChart::CopyImage));
+    connect(menu->addAction(QStringLiteral("Сохранить изображение…")), &QAction::triggered, this,
+            run(&TChart::SaveImageAs));
+    menu->addAction(QStringLiteral("Копировать данные"));
+    connect(menu->addAction(QStringLiteral("Исходный масштаб")), &QAction::triggered, this, [this] {
+        RestoreAutomaticRange();
+        replot();
+    });
+    return menu;
+}
+
+void TChart::CopyImage()
+{
+    const QPixmap image = toPixmap(width(), height(), devicePixelRatioF());
+    QGuiApplication::clipboard()->setImage(image.toImage());
+}
+
+void TChart::SaveImageAs()
+{
+    QFileDialog dialog(this, QStringLiteral("Сохранить изображение"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString png = QStringLiteral("PNG (*.png)");
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    dialog.setNameFilters({png, pdf});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(Title() + QStringLiteral(".png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
+    });
+    const QString path = RunFileDialog(dialog);
+    if (!path.isEmpty())
+        SaveImage(path);
+}
+
+void TChart::SaveImage(const QString& path)
+{
+    const bool saved = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
+                           ? savePdf(path, width(), height())
+                           : savePng(path, width(), height(), devicePixelRatioF());
+    if (!saved)
+        throw fuzzy::Exception("Cannot write the image to '" + path.toStdString() + "'");
+}
+
+void TChart::SetCommandRunner(CommandRunner runner)
+{
+    runCommand_ = std::move(runner);
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    QToolTip::hideText();
+    MakeContextMenu()->exec(event->globalPos());
 }

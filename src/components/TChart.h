@@ -4,16 +4,20 @@
 
 #include <qcustomplot.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QMenu;
 class TLineSeries;
 
 // A two-dimensional line chart on the button-face panel, with a title above
 // the plot, a legend beside it when shown, and curves addressed by index in
 // the order they were added. Its axes follow the points shown until the user
 // zooms (wheel) or pans (drag); a double-click returns to them, and so does
-// emptying a curve. Hovering shows the nearest drawn point.
+// emptying a curve. Hovering shows the nearest drawn point. Tick labels are
+// written as the cells write numbers and never run together; zooming in
+// stops where they could no longer tell neighbouring ticks apart.
 class TChart : public QCustomPlot {
     Q_OBJECT
 
@@ -43,17 +47,37 @@ public:
     // (widget pixels), or "" when no drawn point is near.
     QString NearestPointText(const QPointF& position) const;
 
+    // The right-click menu: "Копировать изображение", "Сохранить изображение…",
+    // "Копировать данные", "Исходный масштаб".
+    std::unique_ptr<QMenu> MakeContextMenu();
+    // The chart as drawn, at the screen's pixel ratio, to the clipboard.
+    void CopyImage();
+    // Asks for a PNG or PDF file, the title as the default name, and writes
+    // the chart into it.
+    void SaveImageAs();
+    // PDF for a name ending in ".pdf", PNG otherwise. Throws fuzzy::Exception
+    // when the file cannot be written.
+    void SaveImage(const QString& path);
+
+    // Runs what a menu command does, so that the window can show what it
+    // throws; by default the command simply runs.
+    using CommandRunner = std::function<void(const std::function<void()>&)>;
+    void SetCommandRunner(CommandRunner runner);
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ApplyAutomaticRange();
     // The smallest X drawn in the pixel column that holds `pixel`.
     double PixelColumnStart(double pixel) const;
+    void KeepTicksApart(QCPAxis& axis, const QCPRange& range);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     QCPTextElement* title_;
     QCPLayoutGrid* legendColumn_ = nullptr;
     bool automaticRange_ = true;
     bool settingRange_ = false;
+    CommandRunner runCommand_;
 };

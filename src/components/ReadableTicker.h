@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QString>
+#include <qcustomplot.h>
+
+// Ticks whose labels can always be read: the step is the finest of 1, 2 or 5
+// times a power of ten whose labels, measured in the axis' tick label font,
+// leave at least two digit widths between neighbours (a line's height on an
+// upright axis) and differ from each other. Labels are written as the cells
+// write numbers: general format with at most 15 significant digits, the
+// current decimal separator and Latin digits.
+class ReadableTicker : public QCPAxisTicker {
+public:
+    explicit ReadableTicker(QCPAxis& axis);
+
+    void generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
+                  QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override;
+
+    static QString LabelText(double value);
+
+    // The narrowest range around the values of `range` that zooming in
+    // reaches: where 15 significant digits still tell ticks apart.
+    static double MinimumRangeSize(const QCPRange& range);
+
+private:
+    struct Measures {
+        double Length;
+        double Gap;
+        QFontMetricsF Metrics;
+    };
+    Measures Measure() const;
+    // Half the room a label takes along the axis.
+    double Extent(const Measures& measures, const QString& label) const;
+
+    QCPAxis& axis_;
+};

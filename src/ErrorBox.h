@@ -13,8 +13,12 @@ QString ApplicationTitle();
 // The message as the error box shows it: with a full stop appended when its
 // last character's code is above that of ".". A message quoting a huge text
 // keeps only its first and last BoxTextKept characters, with an ellipsis
-// between: laying out a million characters would stall the box for seconds.
-inline constexpr int BoxTextKept = 2000;
+// between: laying out a million characters would stall the box for seconds,
+// and a thousand wrapped characters still fit on a small screen.
+// A stretch of more than a few characters without a blank or another place
+// to break a line gets a zero width space between its characters, so that
+// the box wraps it.
+inline constexpr int BoxTextKept = 500;
 QString ErrorBoxText(const QString& message);
 
 // Shows an error that escaped a handler: a modal box with the critical icon,

@@ -1,5 +1,6 @@
 #include "CellEditorDelegate.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 
@@ -30,4 +31,28 @@ void CellEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     const QString text = index.data(Qt::EditRole).toString();
     if (lineEdit->text() != text)
         lineEdit->setText(text);
+}
+
+void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    const QWidget* view = option.widget;
+    // An open cell editor holds the focus for its table.
+    const bool focused = view && (view->hasFocus() || view->isAncestorOf(QApplication::focusWidget()));
+    QStyleOptionViewItem cell(option);
+    if (!focused)
+        cell.state &= ~QStyle::State_Active;
+    const bool framed = focused && (option.state & QStyle::State_HasFocus);
+    if (framed)
+        cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, cell, index);
+    if (!framed)
+        return;
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(cell);
+    frame.rect = cell.rect.adjusted(1, 1, -1, -1);
+    frame.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    frame.backgroundColor = cell.palette.color(QPalette::Base);
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, view);
 }

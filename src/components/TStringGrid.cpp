@@ -4,7 +4,10 @@
 #include "CellModel.h"
 #include "fuzzy/Errors.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
@@ -43,6 +46,22 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new CellM
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+
+    // Where the style draws a selection alike with and without the focus,
+    // the table without it shows its selection as the platform of this
+    // window does: in the button face colour.
+    QPalette colours = palette();
+    if (colours.color(QPalette::Inactive, QPalette::Highlight) == colours.color(QPalette::Active, QPalette::Highlight)) {
+        colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Button).darker(115));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::ButtonText));
+        setPalette(colours);
+    }
+    // The focus also comes and goes with a cell editor, which the table's
+    // own focus events do not see.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if ((old && (old == this || isAncestorOf(old))) || (now && (now == this || isAncestorOf(now))))
+            viewport()->update();
+    });
 }
 
 QString TStringGrid::Cells(int col, int row) const
@@ -126,4 +145,86 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableView::closeEditor(editor, hint);
+}
+
+QRect TStringGrid::SelectedCells() const
+{
+    QRect cells;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        cells |= QRect(QPoint(range.left() + 1, range.top() + 1), QPoint(range.right() + 1, range.bottom() + 1));
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells = QRect(currentIndex().column() + 1, currentIndex().row() + 1, 1, 1);
+    return cells;
+}
+
+QString TStringGrid::SelectionText() const
+{
+    const QRect cells = SelectedCells();
+    QString text;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int col = cells.left(); col <= cells.right(); ++col) {
+            if (col > cells.left())
+                text += QLatin1Char('\t');
+            text += model_->Text(col, row);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TStringGrid::PasteText(const QString& text)
+{
+    if (!currentIndex().isValid())
+        return;
+    const int firstCol = currentIndex().column() + 1;
+    const int firstRow = currentIndex().row() + 1;
+    // Only what fits is looked at, so a huge block costs no more than one
+    // pass up to the last shown row.
+    int row = firstRow;
+    int lastCol = firstCol;
+    qsizetype at = 0;
+    while (at < text.size() && row < RowCount()) {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+            ++end;
+        const QStringView line = QStringView(text).mid(at, end - at);
+        qsizetype field = 0;
+        for (int col = firstCol; col < ColCount(); ++col) {
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'), field);
+            model_->SetText(col, row, (tab < 0 ? line.mid(field) : line.mid(field, tab - field)).toString());
+            lastCol = std::max(lastCol, col);
+            if (tab < 0)
+                break;
+            field = tab + 1;
+        }
+        ++row;
+        at = end + (text.mid(end, 2) == QLatin1String("\r\n") ? 2 : 1);
+    }
+    if (row > firstRow)
+        selectionModel()->select(QItemSelection(model_->index(firstRow - 1, firstCol - 1),
+                                                model_->index(row - 2, lastCol - 1)),
+                                 QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::ClearSelectedCells()
+{
+    const QRect cells = SelectedCells();
+    for (int row = cells.top(); row <= cells.bottom(); ++row)
+        for (int col = cells.left(); col <= cells.right(); ++col)
+            model_->SetText(col, row, QString());
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Before the view's own handling, which would copy one cell and open an
+    // editor for the others.
+    if (event->matches(QKeySequence::Copy))
+        QGuiApplication::clipboard()->setText(SelectionText());
+    else if (event->matches(QKeySequence::Paste))
+        PasteText(QGuiApplication::clipboard()->text());
+    else if (event->matches(QKeySequence::Delete))
+        ClearSelectedCells();
+    else
+        return QTableView::keyPressEvent(event);
+    event->accept();
 }

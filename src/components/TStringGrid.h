@@ -9,6 +9,8 @@ class CellModel;
 // A table of text cells with one fixed header row and column. Its cells are
 // a store of their own: shrinking the shown size hides cells without
 // erasing them, and a cell never written reads "", also beyond the size.
+// Ctrl+C, Ctrl+V and Delete exchange blocks of cells with spreadsheets:
+// lines of tab-separated texts, as they stand.
 class TStringGrid : public QTableView, public fuzzy::TCellSource {
     Q_OBJECT
 
@@ -36,9 +38,22 @@ public:
     int RowHeight(int row) const;
     void SetRowHeight(int row, int height);
 
+    // The selected rectangle (or the current cell) as lines of tab-separated
+    // texts, each line ending in a line break.
+    QString SelectionText() const;
+    // Writes a block of such lines into the cells from the current cell on,
+    // within the shown size; a line break ending the block ends its last
+    // line. The written cells become the selection.
+    void PasteText(const QString& text);
+    void ClearSelectedCells();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // The selected cells as (column, row) of the first and last cell.
+    QRect SelectedCells() const;
+
     CellModel* model_;
 };

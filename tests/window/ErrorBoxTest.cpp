@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -39,14 +41,56 @@ private slots:
     {
         const QString quoted = QString(BoxTextKept * 2 - 40, QLatin1Char('7'));
         const QString fits = "'" + quoted + "' is not a valid integer value";
-        QCOMPARE(ErrorBoxText(fits), fits + ".");
+        QCOMPARE(ErrorBoxText(fits).remove(QChar(0x200B)), fits + ".");
 
         const QString huge = "'" + QString(1000000, QLatin1Char('7')) + "' is not a valid integer value";
-        const QString shown = ErrorBoxText(huge);
+        const QString shown = ErrorBoxText(huge).remove(QChar(0x200B));
         QCOMPARE(shown.size(), 2 * BoxTextKept + 1);
         QVERIFY(shown.startsWith("'777"));
         QCOMPARE(shown.at(BoxTextKept), QChar(0x2026));
         QVERIFY(shown.endsWith("777' is not a valid integer value."));
+    }
+
+    void longTextsWrapWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("message");
+        const QString digits(BoxTextKept * 3, QLatin1Char('7'));
+        QTest::newRow("digits without blanks") << "'" + digits + "' is not a valid floating point value";
+        QTest::newRow("Cyrillic without blanks") << "'" + QString(900, QChar(0x0416)) + "' is not a valid integer value";
+        QTest::newRow("blanks and one long word")
+            << "'1 2 3 " + QString(300, QLatin1Char('9')) + " 4' is not a valid integer value";
+    }
+    void longTextsWrapWithinTheScreen()
+    {
+        QFETCH(QString, message);
+        QImage label;
+        QRect box;
+        QString shown;
+        SetErrorBoxRunner([&](QMessageBox& shownBox) {
+            shownBox.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&shownBox));
+            box = shownBox.frameGeometry();
+            auto* text = shownBox.findChild<QLabel*>("qt_msgbox_label");
+            QVERIFY(text);
+            // Every piece that cannot be broken fits a line, and every line fits the label.
+            QVERIFY2(text->minimumSizeHint().width() <= text->width(), "lines cut at the right");
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()), "lines cut at the bottom");
+            label = text->grab().toImage();
+            shown = shownBox.text();
+        });
+        RunHandler([&] { throw fuzzy::EConvertError(message.toStdString()); });
+        SetErrorBoxRunner({});
+        QVERIFY(!label.isNull());
+        QCOMPARE(shown.remove(QChar(0x200B)).left(40), ErrorBoxText(message).remove(QChar(0x200B)).left(40));
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(box), qPrintable(QString("box %1x%2 at %3,%4 on a screen of %5x%6").arg(box.width())
+                 .arg(box.height()).arg(box.x()).arg(box.y()).arg(screen.width()).arg(screen.height())));
+        // The text is drawn: the label holds lines of ink.
+        int inked = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                inked += qGray(label.pixel(x, y)) < 128;
+        QVERIFY(inked > 1000);
     }
 
     void escapingErrorsAreShownInACriticalBox_data()

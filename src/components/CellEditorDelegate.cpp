@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPersistentModelIndex>
 
 #include <limits>
@@ -43,8 +44,11 @@ void CellEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (!focused)
         cell.state &= ~QStyle::State_Active;
     const bool framed = focused && (option.state & QStyle::State_HasFocus);
-    if (framed)
+    if (framed) {
         cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        // The view has already drawn the row's selection under the cell.
+        painter->fillRect(cell.rect, cell.palette.brush(QPalette::Base));
+    }
     QStyledItemDelegate::paint(painter, cell, index);
     if (!framed)
         return;

@@ -38,13 +38,7 @@ TChart::TChart(QWidget* parent) : QCustomPlot(parent), title_(new QCPTextElement
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
-    connect(this, &QCustomPlot::beforeReplot, this, [this] {
-        ApplyAutomaticRange();
-        // The ticks are chosen for the axis length of the last layout, and
-        // their labels' widths move the margins: laying out once more here
-        // lets the replot choose them for the length it then draws.
-        updateLayout();
-    });
+    connect(this, &QCustomPlot::beforeReplot, this, &TChart::ApplyAutomaticRange);
     for (QCPAxis* axis : {xAxis, yAxis}) {
         axis->setTickLabelFont(font());
         axis->setTicker(QSharedPointer<ReadableTicker>::create(*axis));
@@ -173,6 +167,19 @@ void TChart::ApplyAutomaticRange()
     xAxis->setRange(xLow, xHigh);
     yAxis->setRange(yLow, yHigh);
     settingRange_ = false;
+}
+
+void TChart::updateLayout()
+{
+    // Ticks are chosen for the axis length of the layout before, and their
+    // labels' widths move the margins and so the length: lay out again
+    // until the length holds, for the screen as for an image.
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect before = axisRect()->rect();
+        QCustomPlot::updateLayout();
+        if (axisRect()->rect() == before)
+            break;
+    }
 }
 
 void TChart::KeepTicksApart(QCPAxis& axis, const QCPRange& range)

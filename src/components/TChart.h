@@ -67,6 +67,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void updateLayout() override;
 
 private:
     void ApplyAutomaticRange();

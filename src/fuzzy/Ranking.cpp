@@ -1,0 +1,24 @@
+#include "Ranking.h"
+
+namespace fuzzy {
+
+Extended Centroid(const TGrade& grade)
+{
+    return (Extended(grade.From) + grade.Middle + grade.To) / 3;
+}
+
+std::vector<int> PlacesLargestFirst(const std::vector<Extended>& values)
+{
+    // At most six alternatives: counting the larger ones is all it takes.
+    std::vector<int> places;
+    places.reserve(values.size());
+    for (const Extended value : values) {
+        int place = 1;
+        for (const Extended other : values)
+            place += other > value;
+        places.push_back(place);
+    }
+    return places;
+}
+
+} // namespace fuzzy

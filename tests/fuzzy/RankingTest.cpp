@@ -1,0 +1,35 @@
+#include "fuzzy/NumberText.h"
+#include "fuzzy/Ranking.h"
+
+#include <gtest/gtest.h>
+
+using namespace fuzzy;
+
+TEST(Centroid, IsTheMeanOfTheThreeParametersInExtendedPrecision)
+{
+    SetDecimalSeparator(",");
+    EXPECT_EQ(RealToText(Centroid({0, 1.5, 4})), "1,83333333333333");
+    EXPECT_EQ(Centroid({0, 1.5, 4}), 5.5L / 3);
+    // The sum of three large doubles stays within the extended range.
+    const double huge = 1.5e308;
+    EXPECT_EQ(Centroid({huge, huge, huge}), Extended(huge));
+    EXPECT_EQ(Centroid({-1, 0, 1}), 0);
+}
+
+TEST(Places, LargestFirstAndTiesShare)
+{
+    struct Case {
+        std::vector<Extended> values;
+        std::vector<int> places;
+    };
+    const Case cases[] = {
+        {{1.5L, 3, 2}, {3, 1, 2}},
+        {{2, 2, 1}, {1, 1, 3}},
+        {{1, 2, 2}, {3, 1, 1}},
+        {{7, 7, 7}, {1, 1, 1}},
+        {{5}, {1}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlacesLargestFirst(c.values), c.places);
+}

@@ -58,10 +58,16 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new CellM
     }
     // The focus also comes and goes with a cell editor, which the table's
     // own focus events do not see.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusTracking_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if ((old && (old == this || isAncestorOf(old))) || (now && (now == this || isAncestorOf(now))))
             viewport()->update();
     });
+}
+
+TStringGrid::~TStringGrid()
+{
+    // Closing the widget moves the focus after this part of it is gone.
+    disconnect(focusTracking_);
 }
 
 QString TStringGrid::Cells(int col, int row) const

@@ -19,6 +19,7 @@ public:
     static constexpr int DefaultRowHeight = 24;
 
     explicit TStringGrid(QWidget* parent = nullptr);
+    ~TStringGrid() override;
 
     // Both throw fuzzy::EListError for a negative row (then column).
     QString Cells(int col, int row) const;
@@ -56,4 +57,5 @@ private:
     QRect SelectedCells() const;
 
     CellModel* model_;
+    QMetaObject::Connection focusTracking_;
 };

@@ -130,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
     Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
     Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
+    Chart2->SetCurveMeaning(TChart::TCurveMeaning::Alternative);
 
     // Named as in the window's description, so tests and tools find them.
     const std::pair<QObject*, const char*> names[] = {

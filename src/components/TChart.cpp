@@ -5,6 +5,7 @@
 #include "TLineSeries.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
+#include "fuzzy/Ranking.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -24,7 +25,9 @@ constexpr double HoverReach = 12;
 
 } // namespace
 
-TChart::TChart(QWidget* parent) : QCustomPlot(parent), title_(new QCPTextElement(this))
+TChart::TChart(QWidget* parent)
+    : QCustomPlot(parent), title_(new QCPTextElement(this)), startXRange_(xAxis->range()),
+      startYRange_(yAxis->range())
 {
     setBackground(palette().button());
     axisRect()->setBackground(Qt::NoBrush);
@@ -151,8 +154,12 @@ void TChart::ApplyAutomaticRange()
         yLow = std::min(yLow, points[min].Y);
         yHigh = std::max(yHigh, points[max].Y);
     }
-    if (xLow > xHigh)
-        return;
+    if (xLow > xHigh) {
+        xLow = startXRange_.lower;
+        xHigh = startXRange_.upper;
+        yLow = startYRange_.lower;
+        yHigh = startYRange_.upper;
+    }
     // A single X or Y still gets an axis of some length around it.
     const auto widen = [](double& low, double& high) {
         if (low == high) {
@@ -235,7 +242,61 @@ QString TChart::NearestPointText(const QPointF& position) const
                                           "\nμ = " + fuzzy::RealToText(nearest.Y));
     if (!nearestSeries->Title().isEmpty())
         text = nearestSeries->Title() + "\n" + text;
+    if (meaning_ == TCurveMeaning::Alternative && nearestSeries->Curve().Count() > 0)
+        text += "\n" + AlternativeText(*nearestSeries);
     return text;
+}
+
+QString TChart::LegendEntryText(const QPointF& position) const
+{
+    if (meaning_ != TCurveMeaning::Alternative || !legend->visible())
+        return {};
+    for (const auto& series : series_) {
+        const QCPAbstractLegendItem* entry = legend->itemWithPlottable(series->Graph());
+        if (entry && entry->outerRect().contains(position.toPoint()) && series->Curve().Count() > 0)
+            return series->Title() + "\n" + AlternativeText(*series);
+    }
+    return {};
+}
+
+QString TChart::AlternativeText(const TLineSeries& series) const
+{
+    const fuzzy::TGrade& grade = series.Curve().Grade();
+    return QString::fromStdString("От = " + fuzzy::RealToText(grade.From) + "\nСередина = " +
+                                  fuzzy::RealToText(grade.Middle) + "\nДо = " + fuzzy::RealToText(grade.To) +
+                                  "\nЦентр тяжести = " + fuzzy::RealToText(fuzzy::Centroid(grade)));
+}
+
+QString TChart::DataText() const
+{
+    // The curves know the grades they were sampled from; the tables may have
+    // changed since.
+    std::vector<int> drawn;
+    std::vector<fuzzy::Extended> centroids;
+    for (int i = 0; i < SeriesCount(); ++i) {
+        if (series_[std::size_t(i)]->Active() && series_[std::size_t(i)]->Curve().Count() > 0) {
+            drawn.push_back(i);
+            centroids.push_back(fuzzy::Centroid(series_[std::size_t(i)]->Curve().Grade()));
+        }
+    }
+    const bool alternatives = meaning_ == TCurveMeaning::Alternative;
+    const std::vector<int> places = fuzzy::PlacesLargestFirst(centroids);
+    std::string text = alternatives ? "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n"
+                                    : "Оценка\tОт\tСередина\tДо\n";
+    for (std::size_t row = 0; row < drawn.size(); ++row) {
+        const fuzzy::TGrade& grade = series_[std::size_t(drawn[row])]->Curve().Grade();
+        text += std::to_string(drawn[row]) + "\t" + fuzzy::RealToText(grade.From) + "\t" +
+                fuzzy::RealToText(grade.Middle) + "\t" + fuzzy::RealToText(grade.To);
+        if (alternatives)
+            text += "\t" + fuzzy::RealToText(centroids[row]) + "\t" + std::to_string(places[row]);
+        text += "\n";
+    }
+    return QString::fromStdString(text);
+}
+
+void TChart::CopyData()
+{
+    QGuiApplication::clipboard()->setText(DataText());
 }
 
 double TChart::PixelColumnStart(double pixel) const
@@ -249,7 +310,9 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
     QCustomPlot::mouseMoveEvent(event);
     if (event->buttons() != Qt::NoButton)
         return;
-    const QString text = NearestPointText(event->position());
+    QString text = NearestPointText(event->position());
+    if (text.isEmpty())
+        text = LegendEntryText(event->position());
     if (text.isEmpty())
         QToolTip::hideText();
     else
@@ -271,7 +334,8 @@ std::unique_ptr<QMenu> TChart::MakeContextMenu()
             run(&TChart::CopyImage));
     connect(menu->addAction(QStringLiteral("Сохранить изображение…")), &QAction::triggered, this,
             run(&TChart::SaveImageAs));
-    menu->addAction(QStringLiteral("Копировать данные"));
+    connect(menu->addAction(QStringLiteral("Копировать данные")), &QAction::triggered, this,
+            run(&TChart::CopyData));
     connect(menu->addAction(QStringLiteral("Исходный масштаб")), &QAction::triggered, this, [this] {
         RestoreAutomaticRange();
         replot();

@@ -15,7 +15,8 @@ class TLineSeries;
 // the plot, a legend beside it when shown, and curves addressed by index in
 // the order they were added. Its axes follow the points shown until the user
 // zooms (wheel) or pans (drag); a double-click returns to them, and so does
-// emptying a curve. Hovering shows the nearest drawn point. Tick labels are
+// emptying a curve; with no point shown they are the axes it starts with.
+// Hovering shows the nearest drawn point. Tick labels are
 // written as the cells write numbers and never run together; zooming in
 // stops where they could no longer tell neighbouring ticks apart.
 class TChart : public QCustomPlot {
@@ -36,6 +37,12 @@ public:
     TLineSeries& Series(int index) const;
     int SeriesCount() const;
 
+    // What curve k stands for: grade k of the scale, or the convolved grade
+    // of alternative k, whose hover read-out and legend entry also show its
+    // triangle and centre of gravity.
+    enum class TCurveMeaning { ScaleGrade, Alternative };
+    void SetCurveMeaning(TCurveMeaning meaning) { meaning_ = meaning; }
+
     bool AutomaticRange() const { return automaticRange_; }
     void RestoreAutomaticRange();
 
@@ -46,6 +53,15 @@ public:
     // The text the hover read-out shows for the point nearest to `position`
     // (widget pixels), or "" when no drawn point is near.
     QString NearestPointText(const QPointF& position) const;
+    // The tool tip of the legend entry at `position`, or "" where there is
+    // none or its curve is not drawn.
+    QString LegendEntryText(const QPointF& position) const;
+
+    // "Копировать данные": a head line, then one line per drawn curve with
+    // its grade, numbers written as the cells write them; for alternatives
+    // also the centre of gravity and the place by it, largest first.
+    QString DataText() const;
+    void CopyData();
 
     // The right-click menu: "Копировать изображение", "Сохранить изображение…",
     // "Копировать данные", "Исходный масштаб".
@@ -71,6 +87,8 @@ protected:
 
 private:
     void ApplyAutomaticRange();
+    // The lines of an alternative's triangle and centre of gravity.
+    QString AlternativeText(const TLineSeries& series) const;
     // The smallest X drawn in the pixel column that holds `pixel`.
     double PixelColumnStart(double pixel) const;
     void KeepTicksApart(QCPAxis& axis, const QCPRange& range);
@@ -81,4 +99,7 @@ private:
     bool automaticRange_ = true;
     bool settingRange_ = false;
     CommandRunner runCommand_;
+    TCurveMeaning meaning_ = TCurveMeaning::ScaleGrade;
+    QCPRange startXRange_;
+    QCPRange startYRange_;
 };

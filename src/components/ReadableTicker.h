@@ -6,8 +6,8 @@
 
 // Ticks whose labels can always be read: the step is the finest of 1, 2 or 5
 // times a power of ten whose labels, measured in the axis' tick label font,
-// leave at least two digit widths between neighbours (a line's height on an
-// upright axis) and differ from each other. Labels are written as the cells
+// differ from each other and leave at least two digit widths between
+// neighbours (half a line between the lines of an upright axis). Labels are written as the cells
 // write numbers: general format with at most 15 significant digits, the
 // current decimal separator and Latin digits.
 class ReadableTicker : public QCPAxisTicker {

@@ -2,7 +2,7 @@
 # install missing packages, configure, build, then test or open the window.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build test run bench clean
+.PHONY: setup build test run package bench clean
 
 setup:
 	tools/setup-debian
@@ -25,6 +25,10 @@ test: build
 
 run: build
 	build/default/src/quorvane
+
+# build/default/quorvane_<version>_amd64.deb, installing under /usr.
+package: build
+	cmake --build --preset default --target package
 
 bench: build
 	tools/run-benchmarks

@@ -1,3 +1,4 @@
+#include "ApplicationIcon.h"
 #include "ErrorBox.h"
 #include "Unit1.h"
 #include "fuzzy/NumberText.h"
@@ -9,6 +10,9 @@ int main(int argc, char* argv[])
     fuzzy::ReadDecimalSeparator();
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setWindowIcon(ApplicationIcon());
+    // Ties the window to its menu entry where the task bar matches by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
     TForm1 Form1;
     Form1.show();
     return application.exec();

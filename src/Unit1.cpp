@@ -28,14 +28,16 @@ TLabeledEdit* MakeLabeledEdit(const QString& caption, const QRect& bounds, const
                               QWidget* parent)
 {
     auto* edit = new TLabeledEdit(caption, parent);
+    edit->setAccessibleName(caption);
     edit->SetBounds(bounds, label);
     edit->setText(QStringLiteral("2"));
     return edit;
 }
 
-TUpDown* MakeUpDown(const QRect& bounds, QLineEdit* associate, QWidget* parent)
+TUpDown* MakeUpDown(const QRect& bounds, TLabeledEdit* associate, QWidget* parent)
 {
     auto* upDown = new TUpDown(parent);
+    upDown->setAccessibleName(associate->EditLabel()->text() + QStringLiteral(" — изменить"));
     upDown->setGeometry(bounds);
     upDown->SetLimits(2, 6);
     upDown->SetPosition(2);
@@ -48,6 +50,7 @@ TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidge
     auto* chart = new TChart(parent);
     chart->setGeometry(bounds);
     chart->SetTitle(title);
+    chart->setAccessibleName(title);
     chart->SetLegendVisible(legend);
     chart->SetCommandRunner(RunHandler);
     return chart;
@@ -95,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     UpDown2 = MakeUpDown({737, 32, 16, 21}, LabeledEdit4, client);
 
     StringGrid1 = new TStringGrid(client);
+    StringGrid1->setAccessibleName(QStringLiteral("Оценки альтернатив"));
     StringGrid1->setGeometry(360, 64, 393, 185);
     StringGrid1->SetColCount(3);
     StringGrid1->SetRowCount(4);
@@ -115,6 +119,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     UpDown3 = MakeUpDown({193, 32, 16, 21}, LabeledEdit1, client);
 
     StringGrid2 = new TStringGrid(client);
+    StringGrid2->setAccessibleName(QStringLiteral("Шкала оценок"));
     StringGrid2->setGeometry(40, 64, 201, 185);
     StringGrid2->SetColCount(3);
     StringGrid2->SetRowCount(3);

@@ -23,6 +23,9 @@ TUpDown::TUpDown(QWidget* parent)
     : QWidget(parent), up_(ArrowButton(Qt::UpArrow, this)), down_(ArrowButton(Qt::DownArrow, this))
 {
     setFocusPolicy(Qt::NoFocus);
+    // Arrows draw no text; a screen reader speaks these instead.
+    up_->setAccessibleName(QStringLiteral("Увеличить"));
+    down_->setAccessibleName(QStringLiteral("Уменьшить"));
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
 }

@@ -1,3 +1,4 @@
+#include "ApplicationIcon.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -201,6 +202,20 @@ private slots:
         form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
         QCOMPARE(form->Chart2->geometry(), QRect(360, 269, 393, 188));
         QVERIFY(form->ClientArea->mapTo(form->viewport(), QPoint(753, 0)).x() <= form->viewport()->width());
+    }
+
+    void iconComesInEveryRenderedSize()
+    {
+        const QIcon icon = ApplicationIcon();
+        QList<int> sizes;
+        for (const QSize& size : icon.availableSizes())
+            sizes << size.width();
+        QCOMPARE(sizes, QList<int>({16, 24, 32, 48, 64, 128, 256}));
+        // Drawn, not blank: the panel's dark blue and the red triangle.
+        const QImage small = icon.pixmap(16).toImage();
+        QCOMPARE(small.size(), QSize(16, 16));
+        QVERIFY(small.pixelColor(2, 4).blue() > small.pixelColor(2, 4).red());
+        QVERIFY(small.pixelColor(5, 9).red() > 200);
     }
 
     void localeChangeRereadsTheSeparator()

@@ -1,0 +1,94 @@
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QToolButton>
+
+namespace {
+
+// Whether a screen reader walking the tree down from the window reaches the
+// control: an interface of its own is not enough if no parent lists it.
+bool ReachableFrom(QAccessibleInterface* node, const QWidget* control)
+{
+    if (node->object() == control)
+        return true;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && ReachableFrom(child, control))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form = OpenForm(); }
+    void cleanup() { form.reset(); }
+
+    void everyControlHasASpokenName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<int>("role");
+        QTest::newRow("LabeledEdit1") << "LabeledEdit1" << "Количество оценок важности" << int(QAccessible::EditableText);
+        QTest::newRow("LabeledEdit3") << "LabeledEdit3" << "Кол-во альтернатив" << int(QAccessible::EditableText);
+        QTest::newRow("LabeledEdit4") << "LabeledEdit4" << "Кол-во критериев" << int(QAccessible::EditableText);
+        QTest::newRow("UpDown1") << "UpDown1" << "Кол-во альтернатив — изменить" << -1;
+        QTest::newRow("UpDown2") << "UpDown2" << "Кол-во критериев — изменить" << -1;
+        QTest::newRow("UpDown3") << "UpDown3" << "Количество оценок важности — изменить" << -1;
+        QTest::newRow("StringGrid1") << "StringGrid1" << "Оценки альтернатив" << int(QAccessible::Table);
+        QTest::newRow("StringGrid2") << "StringGrid2" << "Шкала оценок" << int(QAccessible::Table);
+        QTest::newRow("Button1") << "Button1" << "График->" << int(QAccessible::Button);
+        QTest::newRow("Button2") << "Button2" << "Расчет" << int(QAccessible::Button);
+        QTest::newRow("Chart1") << "Chart1" << "Шкала важности" << -1;
+        QTest::newRow("Chart2") << "Chart2" << "Полученные данные" << -1;
+    }
+    void everyControlHasASpokenName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QFETCH(int, role);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible && accessible->isValid());
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        if (role >= 0)
+            QCOMPARE(int(accessible->role()), role);
+        QVERIFY(!accessible->state().invisible);
+        QVERIFY(ReachableFrom(QAccessible::queryAccessibleInterface(form.get()), control));
+    }
+
+    void spinArrowsSayWhichWayTheyStep()
+    {
+        for (TUpDown* upDown : {form->UpDown1, form->UpDown2, form->UpDown3}) {
+            QAccessibleInterface* up = QAccessible::queryAccessibleInterface(upDown->UpButton());
+            QAccessibleInterface* down = QAccessible::queryAccessibleInterface(upDown->DownButton());
+            QCOMPARE(up->text(QAccessible::Name), "Увеличить");
+            QCOMPARE(down->text(QAccessible::Name), "Уменьшить");
+            QCOMPARE(up->parent()->object(), upDown);
+        }
+    }
+
+    void tableCellsAreSpokenWithTheirText()
+    {
+        form->StringGrid2->SetCells(1, 1, "0,5");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form->StringGrid2);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        // The header row and column are the view's headers, not cells.
+        QAccessibleInterface* cell = cells->cellAt(0, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), "0,5");
+        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "От");
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -6,6 +6,7 @@
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -68,10 +69,23 @@ QFont WindowFont()
     return font;
 }
 
+// What a screen reader announces the window and the charts as; without it
+// they would be a scroll area's client and a bare widget.
+QAccessibleInterface* AccessibleByRole(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* chart = qobject_cast<TChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
 {
+    static const bool rolesInstalled = (QAccessible::installFactory(AccessibleByRole), true);
+    Q_UNUSED(rolesInstalled);
     setWindowTitle(QStringLiteral(
         "Многокритериальный выбор на основе аддитивной свертки и нечетких оценок by Zentrolf"));
     setFont(WindowFont());

@@ -43,8 +43,8 @@ private slots:
         QTest::newRow("StringGrid2") << "StringGrid2" << "Шкала оценок" << int(QAccessible::Table);
         QTest::newRow("Button1") << "Button1" << "График->" << int(QAccessible::Button);
         QTest::newRow("Button2") << "Button2" << "Расчет" << int(QAccessible::Button);
-        QTest::newRow("Chart1") << "Chart1" << "Шкала важности" << -1;
-        QTest::newRow("Chart2") << "Chart2" << "Полученные данные" << -1;
+        QTest::newRow("Chart1") << "Chart1" << "Шкала важности" << int(QAccessible::Chart);
+        QTest::newRow("Chart2") << "Chart2" << "Полученные данные" << int(QAccessible::Chart);
     }
     void everyControlHasASpokenName()
     {
@@ -60,6 +60,13 @@ private slots:
             QCOMPARE(int(accessible->role()), role);
         QVERIFY(!accessible->state().invisible);
         QVERIFY(ReachableFrom(QAccessible::queryAccessibleInterface(form.get()), control));
+    }
+
+    void windowIsAnnouncedByItsCaption()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), form->windowTitle());
     }
 
     void spinArrowsSayWhichWayTheyStep()

@@ -1,5 +1,6 @@
 #include "TChart.h"
 
+#include "CurvesDescription.h"
 #include "FileDialog.h"
 #include "ReadableTicker.h"
 #include "TLineSeries.h"
@@ -42,6 +43,7 @@ TChart::TChart(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 
     connect(this, &QCustomPlot::beforeReplot, this, &TChart::ApplyAutomaticRange);
+    connect(this, &QCustomPlot::beforeReplot, this, &TChart::UpdateAccessibleDescription);
     for (QCPAxis* axis : {xAxis, yAxis}) {
         axis->setTickLabelFont(font());
         axis->setTicker(QSharedPointer<ReadableTicker>::create(*axis));
@@ -198,6 +200,14 @@ void TChart::KeepTicksApart(QCPAxis& axis, const QCPRange& range)
     // signal brings this back until it holds.
     const double centre = range.center();
     axis.setRange(centre - least / 2, centre + least / 2);
+}
+
+void TChart::UpdateAccessibleDescription()
+{
+    // Setting it tells a listening screen reader; only a change is news.
+    const QString description = CurvesDescription(*this);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 QString TChart::NearestPointText(const QPointF& position) const

@@ -92,6 +92,9 @@ private:
     // The smallest X drawn in the pixel column that holds `pixel`.
     double PixelColumnStart(double pixel) const;
     void KeepTicksApart(QCPAxis& axis, const QCPRange& range);
+    // The curves as a screen reader describes them, renewed before each
+    // drawing so that it follows every command.
+    void UpdateAccessibleDescription();
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     QCPTextElement* title_;

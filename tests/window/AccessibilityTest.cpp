@@ -19,13 +19,29 @@ bool ReachableFrom(QAccessibleInterface* node, const QWidget* control)
     return false;
 }
 
+QString Description(const QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))->text(QAccessible::Description);
+}
+
+// The charts are described when they are next drawn, once the command is done.
+void ClickAndLetDraw(QPushButton* button)
+{
+    button->click();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { form = OpenForm(); }
+    void init()
+    {
+        fuzzy::SetDecimalSeparator(",");
+        form = OpenForm();
+    }
     void cleanup() { form.reset(); }
 
     void everyControlHasASpokenName_data()
@@ -91,6 +107,40 @@ private slots:
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), "0,5");
         QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "От");
+    }
+
+    void chartsDescribeTheirDrawnCurves()
+    {
+        ErrorBoxes boxes;
+        QCoreApplication::processEvents();
+        QCOMPARE(Description(form->Chart1), "Кривых нет.");
+        QCOMPARE(Description(form->Chart2), "Кривых нет.");
+
+        form->StringGrid2->SetCells(1, 1, "0");
+        form->StringGrid2->SetCells(2, 1, "1");
+        form->StringGrid2->SetCells(1, 2, "1");
+        form->StringGrid2->SetCells(2, 2, "2");
+        ClickAndLetDraw(form->Button1);
+        QCOMPARE(Description(form->Chart1),
+                 "Кривая 1: 100 точек, X от 0 до 0,99. Кривая 2: 100 точек, X от 1 до 1,99.");
+
+        // Only the active curves of the result chart, by their titles.
+        const QList<QStringList> reference = {{"2", "1"}, {"1", "2"}, {"2", "2"}};
+        for (int row = 0; row < reference.size(); ++row)
+            for (int col = 0; col < 2; ++col)
+                form->StringGrid1->SetCells(col + 1, row + 1, reference[row][col]);
+        form->Series8->AddXY(0, 0);
+        ClickAndLetDraw(form->Button2);
+        QCOMPARE(boxes.Texts(), QStringList());
+        const QString result = Description(form->Chart2);
+        QVERIFY2(result.startsWith("1: 801 точка, X от 0 до ") && result.contains(". 2: ") &&
+                     !result.contains("Series1"),
+                 qPrintable(result));
+
+        // A command that draws less leaves no curve of before in the description.
+        form->LabeledEdit1->setText("1");
+        ClickAndLetDraw(form->Button1);
+        QCOMPARE(Description(form->Chart1), "Кривая 1: 100 точек, X от 0 до 0,99.");
     }
 
 private:

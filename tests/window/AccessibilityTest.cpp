@@ -106,7 +106,8 @@ private slots:
         QAccessibleInterface* cell = cells->cellAt(0, 0);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), "0,5");
-        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "От");
+        QCOMPARE(cells->columnDescription(0), "От");
+        QCOMPARE(cells->rowDescription(0), "1");
     }
 
     void chartsDescribeTheirDrawnCurves()

@@ -27,8 +27,16 @@ QString Points(TLineSeries::Index count)
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
 }
 
+// A membership curve by its triangle, written as the tables write numbers;
+// points added one by one, which have none, by their number and X range.
 QString CurveSummary(const TLineSeries& series)
 {
+    const fuzzy::TCurve& curve = series.Curve();
+    if (curve.Count() > 0) {
+        const fuzzy::TGrade& grade = curve.Grade();
+        const auto text = [](double value) { return QString::fromStdString(fuzzy::RealToText(value)); };
+        return QStringLiteral("треугольник (%1; %2; %3)").arg(text(grade.From), text(grade.Middle), text(grade.To));
+    }
     return QStringLiteral("%1, X от %2 до %3")
         .arg(Points(series.Count()), Number(series.XValue(0)), Number(series.XValue(series.Count() - 1)));
 }

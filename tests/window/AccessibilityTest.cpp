@@ -122,8 +122,7 @@ private slots:
         form->StringGrid2->SetCells(1, 2, "1");
         form->StringGrid2->SetCells(2, 2, "2");
         ClickAndLetDraw(form->Button1);
-        QCOMPARE(Description(form->Chart1),
-                 "Кривая 1: 100 точек, X от 0 до 0,99. Кривая 2: 100 точек, X от 1 до 1,99.");
+        QCOMPARE(Description(form->Chart1), "Кривая 1: треугольник (0; 0,5; 1). Кривая 2: треугольник (1; 1,5; 2).");
 
         // Only the active curves of the result chart, by their titles.
         const QList<QStringList> reference = {{"2", "1"}, {"1", "2"}, {"2", "2"}};
@@ -133,15 +132,35 @@ private slots:
         form->Series8->AddXY(0, 0);
         ClickAndLetDraw(form->Button2);
         QCOMPARE(boxes.Texts(), QStringList());
-        const QString result = Description(form->Chart2);
-        QVERIFY2(result.startsWith("1: 801 точка, X от 0 до ") && result.contains(". 2: ") &&
-                     !result.contains("Series1"),
-                 qPrintable(result));
+        QCOMPARE(Description(form->Chart2), "1: треугольник (0; 1,5; 4). 2: треугольник (1; 3; 6).");
 
         // A command that draws less leaves no curve of before in the description.
         form->LabeledEdit1->setText("1");
         ClickAndLetDraw(form->Button1);
-        QCOMPARE(Description(form->Chart1), "Кривая 1: 100 точек, X от 0 до 0,99.");
+        QCOMPARE(Description(form->Chart1), "Кривая 1: треугольник (0; 0,5; 1).");
+    }
+
+    void pointsWithoutATriangleAreCounted_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("one") << 1 << "Кривая 0: 1 точка, X от 1 до 1.";
+        QTest::newRow("two") << 2 << "Кривая 0: 2 точки, X от 1 до 1,5.";
+        QTest::newRow("five") << 5 << "Кривая 0: 5 точек, X от 1 до 3.";
+        QTest::newRow("eleven") << 11 << "Кривая 0: 11 точек, X от 1 до 6.";
+        QTest::newRow("twenty-one") << 21 << "Кривая 0: 21 точка, X от 1 до 11.";
+        QTest::newRow("one hundred twelve") << 112 << "Кривая 0: 112 точек, X от 1 до 56,5.";
+    }
+    void pointsWithoutATriangleAreCounted()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, description);
+        TChart chart(nullptr);
+        TLineSeries& series = chart.AddSeries(clBlue, {}, true);
+        for (int i = 0; i < count; ++i)
+            series.AddXY(1 + i * 0.5, 0.5);
+        chart.replot();
+        QCOMPARE(chart.accessibleDescription(), description);
     }
 
 private:

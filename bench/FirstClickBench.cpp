@@ -21,26 +21,9 @@ double MillisecondsToPainted(QWidget* chart, QPushButton* button)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Six grades on [0, top], six criteria weighted by grade 1, alternative i
-// rated grade i throughout.
 void FirstClicks(benchmark::State& state)
 {
-    const double top = double(state.range(0));
-    fuzzy::SetDecimalSeparator(".");
-    auto form = ShownForm();
-    form->LabeledEdit1->setText("6");
-    form->LabeledEdit3->setText("6");
-    form->LabeledEdit4->setText("6");
-    for (int g = 1; g <= 6; ++g) {
-        form->StringGrid2->SetCells(1, g, "0");
-        form->StringGrid2->SetCells(2, g, QString::number(top - top / 100 * (g - 1), 'g', 17));
-    }
-    for (int k = 1; k <= 6; ++k) {
-        form->StringGrid1->SetCells(k, 1, "1");
-        for (int i = 1; i <= 6; ++i)
-            form->StringGrid1->SetCells(k, i + 1, QString::number(i));
-    }
-    SetErrorBoxRunner([](QMessageBox& box) { throw std::runtime_error(box.text().toStdString()); });
+    auto form = FormWithWidestTask(double(state.range(0)));
     WaitUntilPainted({form->Chart1, form->Chart2}, [&] {
         form->Chart1->update();
         form->Chart2->update();

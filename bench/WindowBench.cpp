@@ -23,26 +23,10 @@
 
 namespace {
 
-// Six grades on [0, top], the k-th narrowed by (k - 1) hundredths of top,
-// all six criteria weighted by grade 1, alternative i rated grade i
-// throughout: the widest results a scale of that range gives.
+// The window of the widest task on [0, top], its scale drawn.
 std::unique_ptr<TForm1> FormWithSixAlternatives(double top)
 {
-    fuzzy::SetDecimalSeparator(".");
-    auto form = ShownForm();
-    form->LabeledEdit1->setText("6");
-    form->LabeledEdit3->setText("6");
-    form->LabeledEdit4->setText("6");
-    for (int g = 1; g <= 6; ++g) {
-        form->StringGrid2->SetCells(1, g, "0");
-        form->StringGrid2->SetCells(2, g, QString::number(top - top / 100 * (g - 1), 'g', 17));
-    }
-    for (int k = 1; k <= 6; ++k) {
-        form->StringGrid1->SetCells(k, 1, "1");
-        for (int i = 1; i <= 6; ++i)
-            form->StringGrid1->SetCells(k, i + 1, QString::number(i));
-    }
-    SetErrorBoxRunner([](QMessageBox& box) { throw std::runtime_error(box.text().toStdString()); });
+    auto form = FormWithWidestTask(top);
     WaitUntilPainted({form->Chart1}, [&] { form->Button1->click(); });
     return form;
 }

@@ -3,15 +3,19 @@
 // What the window benchmarks share: the peak memory, waiting until widgets
 // are painted, a window as the user first sees it, and a main that runs the
 // benchmarks inside an application.
+#include "ErrorBox.h"
 #include "Unit1.h"
+#include "fuzzy/NumberText.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 // The most resident memory this process has held so far.
 inline double PeakMemoryMegabytes()
@@ -70,6 +74,30 @@ inline std::unique_ptr<TForm1> ShownForm()
     form->show();
     while (form->StringGrid2->Cells(1, 0).isEmpty())
         QCoreApplication::processEvents();
+    return form;
+}
+
+// The main window with the widest task a scale on [0, top] gives, typed but
+// not computed: six grades on [0, top], the k-th narrowed by (k - 1)
+// hundredths of top, all six criteria weighted by grade 1, alternative i
+// rated grade i throughout. A failure stops the benchmark.
+inline std::unique_ptr<TForm1> FormWithWidestTask(double top)
+{
+    fuzzy::SetDecimalSeparator(".");
+    auto form = ShownForm();
+    form->LabeledEdit1->setText("6");
+    form->LabeledEdit3->setText("6");
+    form->LabeledEdit4->setText("6");
+    for (int g = 1; g <= 6; ++g) {
+        form->StringGrid2->SetCells(1, g, "0");
+        form->StringGrid2->SetCells(2, g, QString::number(top - top / 100 * (g - 1), 'g', 17));
+    }
+    for (int k = 1; k <= 6; ++k) {
+        form->StringGrid1->SetCells(k, 1, "1");
+        for (int i = 1; i <= 6; ++i)
+            form->StringGrid1->SetCells(k, i + 1, QString::number(i));
+    }
+    SetErrorBoxRunner([](QMessageBox& box) { throw std::runtime_error(box.text().toStdString()); });
     return form;
 }
 

@@ -85,12 +85,12 @@ void SeriesPoints::Add(double x, double y)
 
 SeriesPoints::Index SeriesPoints::LowerBound(double x, Index first, Index last) const
 {
-    return FirstReached(first, last, [&](Index i) { return !(X(i) < x); });
+    return FirstWithX(first, last, [x](double point) { return !(point < x); });
 }
 
 SeriesPoints::Index SeriesPoints::UpperBound(double x, Index first, Index last) const
 {
-    return FirstReached(first, last, [&](Index i) { return !(X(i) <= x); });
+    return FirstWithX(first, last, [x](double point) { return !(point <= x); });
 }
 
 template <class Take>
@@ -110,7 +110,7 @@ void SeriesPoints::CurveCandidates(Index first, Index last, const double* nearY,
         const bool rising = yFirst <= yLast;
         // The earliest point of the stretch whose Y has reached `y`.
         const auto reaching = [&](double y) {
-            return FirstReached(begin, end, [&](Index i) { return rising ? curve_.Y(i) >= y : curve_.Y(i) <= y; });
+            return curve_.FirstWithY(begin, end, [&](double value) { return rising ? value >= y : value <= y; });
         };
         if (nearY) {
             const Index at = reaching(*nearY);

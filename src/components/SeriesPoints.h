@@ -30,6 +30,10 @@ public:
     // The first index whose X is at least / above x, searching [first, last).
     Index LowerBound(double x, Index first, Index last) const;
     Index UpperBound(double x, Index first, Index last) const;
+    // The first index in [first, last) whose X satisfies `reached`, where it
+    // holds for a suffix of the range.
+    template <class Reached>
+    Index FirstWithX(Index first, Index last, Reached reached) const;
 
     // The indices of the lowest and the highest Y in [first, last), the
     // earliest of equal ones; the range must not be empty.
@@ -58,3 +62,19 @@ private:
     fuzzy::TCurve curve_;
     std::vector<Added> added_;
 };
+
+template <class Reached>
+SeriesPoints::Index SeriesPoints::FirstWithX(Index first, Index last, Reached reached) const
+{
+    // Without added points the curve searches its runs itself.
+    if (added_.empty())
+        return curve_.FirstWithX(first, last, reached);
+    while (first < last) {
+        const Index middle = first + (last - first) / 2;
+        if (reached(X(middle)))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}

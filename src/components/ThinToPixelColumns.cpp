@@ -34,14 +34,7 @@ using Index = SeriesPoints::Index;
 // The first index in [first, last) whose column is at least `column`.
 Index FirstInColumn(const SeriesPoints& points, const ColumnOf& columnOf, long column, Index first, Index last)
 {
-    while (first < last) {
-        const Index middle = first + (last - first) / 2;
-        if (columnOf(points.X(middle)) < column)
-            first = middle + 1;
-        else
-            last = middle;
-    }
-    return first;
+    return points.FirstWithX(first, last, [&](double x) { return columnOf(x) >= column; });
 }
 
 } // namespace

@@ -248,27 +248,14 @@ double TCurve::Y(Index index) const
     return OrdinateAt(index, X(index));
 }
 
-template <class Compare>
-TCurve::Index TCurve::Bound(double x, Index first, Index last, Compare before) const
-{
-    while (first < last) {
-        const Index middle = first + (last - first) / 2;
-        if (before(X(middle), x))
-            first = middle + 1;
-        else
-            last = middle;
-    }
-    return first;
-}
-
 TCurve::Index TCurve::LowerBound(double x, Index first, Index last) const
 {
-    return Bound(x, first, last, [](double point, double value) { return point < value; });
+    return FirstWithX(first, last, [x](double point) { return !(point < x); });
 }
 
 TCurve::Index TCurve::UpperBound(double x, Index first, Index last) const
 {
-    return Bound(x, first, last, [](double point, double value) { return point <= value; });
+    return FirstWithX(first, last, [x](double point) { return !(point <= x); });
 }
 
 void TCurve::RaiseFailure() const

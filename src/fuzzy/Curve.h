@@ -3,6 +3,7 @@
 #include "Extended.h"
 #include "Grade.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,6 +53,20 @@ public:
     Index LowerBound(double x, Index first, Index last) const;
     Index UpperBound(double x, Index first, Index last) const;
 
+    // The first index in [first, last) whose X (or Y) satisfies `reached`,
+    // where it holds for a suffix of the range (last when for none). Found
+    // by search over the runs, then within one: no point is read twice.
+    template <class Reached>
+    Index FirstWithX(Index first, Index last, Reached reached) const
+    {
+        return FirstReached(first, last, [&](Index, double x) { return reached(x); });
+    }
+    template <class Reached>
+    Index FirstWithY(Index first, Index last, Reached reached) const
+    {
+        return FirstReached(first, last, [&](Index index, double x) { return reached(OrdinateAt(index, x)); });
+    }
+
     // The failure that ended the sampling, if any, with its message; the
     // points before it are the curve's points.
     Failure FailureKind() const { return failure_; }
@@ -75,8 +90,8 @@ private:
     std::size_t RunOf(Index index) const;
     Index RunEnd(std::size_t run) const;
     double OrdinateAt(Index index, double x) const;
-    template <class Compare>
-    Index Bound(double x, Index first, Index last, Compare before) const;
+    template <class Reached>
+    Index FirstReached(Index first, Index last, Reached reached) const;
 
     TGrade grade_;
     Extended step_ = 0;
@@ -99,5 +114,36 @@ TCurve SampleCurve(const TGrade& grade, Extended step);
 // ended the sampling, if any, is thrown (EZeroDivide or EOverflow).
 void SampleCurve(const TGrade& grade, Extended step,
                  const std::function<void(double X, double Y)>& append);
+
+template <class Reached>
+TCurve::Index TCurve::FirstReached(Index first, Index last, Reached reached) const
+{
+    if (first >= last)
+        return last;
+    const auto pointReached = [&](std::size_t run, Index index) {
+        const Run& r = runs_[run];
+        const Index offset = index - r.First;
+        return reached(index, offset == 0 ? r.X0 : r.X0 + static_cast<double>(offset) * r.Dx);
+    };
+    const std::size_t firstRun = RunOf(first);
+    const auto startOf = [&](std::size_t run) { return run == firstRun ? first : runs_[run].First; };
+    // The last run whose first point in range has not reached.
+    std::size_t low = firstRun;
+    if (pointReached(low, first))
+        return first;
+    std::size_t high = RunOf(last - 1) + 1;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        (pointReached(middle, startOf(middle)) ? high : low) = middle;
+    }
+    // Within it, the first point that has.
+    Index notYet = startOf(low);
+    Index end = std::min(last, RunEnd(low));
+    while (end - notYet > 1) {
+        const Index middle = notYet + (end - notYet) / 2;
+        (pointReached(low, middle) ? end : notYet) = middle;
+    }
+    return end;
+}
 
 } // namespace fuzzy

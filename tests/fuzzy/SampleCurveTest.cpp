@@ -211,6 +211,42 @@ TEST(SampleCurve, KeepsAnyWidthAsAFewRunsAndFailsAtOnceWhereXStopsAdvancing)
     SetDecimalSeparator(".");
 }
 
+TEST(SampleCurve, SearchesItsPointsAsAScanWould)
+{
+    // Across zero and many binades, so that searches cross runs.
+    const TCurve curve = SampleCurve(ScaleGrade(-3, 300), ScaleStep);
+    const Points points = PointsOf(curve);
+    const TCurve::Index count = curve.Count();
+    const auto scan = [&](TCurve::Index first, TCurve::Index last, auto reached) {
+        for (TCurve::Index i = first; i < last; ++i)
+            if (reached(points[std::size_t(i)]))
+                return i;
+        return last;
+    };
+    for (const TCurve::Index at : {TCurve::Index(0), TCurve::Index(1), TCurve::Index(299), TCurve::Index(300),
+                                   TCurve::Index(301), count / 2, count - 2, count - 1}) {
+        const double x = points[std::size_t(at)].X;
+        for (const double probe : {x, std::nextafter(x, -1e9), std::nextafter(x, 1e9)}) {
+            for (const auto& [first, last] : {std::pair<TCurve::Index, TCurve::Index>{0, count}, {at / 2, std::min(count, at + 3)},
+                                              {at, std::min(count, at + 1)}, {5, 5}}) {
+                EXPECT_EQ(curve.LowerBound(probe, first, last),
+                          scan(first, last, [&](const TPoint& p) { return p.X >= probe; }))
+                    << probe << " in " << first << ", " << last;
+                EXPECT_EQ(curve.UpperBound(probe, first, last),
+                          scan(first, last, [&](const TPoint& p) { return p.X > probe; }))
+                    << probe << " in " << first << ", " << last;
+            }
+        }
+    }
+    // Y rises along the first half: its first point at or above a value.
+    const TCurve::Index falling = curve.FallingStart();
+    for (const double y : {0.0, 0.25, 0.5, 0.999, 1.0}) {
+        EXPECT_EQ(curve.FirstWithY(0, falling, [y](double value) { return value >= y; }),
+                  scan(0, falling, [y](const TPoint& p) { return p.Y >= y; }))
+            << y;
+    }
+}
+
 TEST(SampleCurve, SamplesTheUnitGradeWithBothSteps)
 {
     const TGrade grade = ScaleGrade(0, 1);

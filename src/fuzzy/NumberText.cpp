@@ -1,17 +1,16 @@
 #include "NumberText.h"
 
+#include "DecimalText.h"
 #include "Errors.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <langinfo.h>
+#include <locale.h>
 #endif
 
 namespace fuzzy {
@@ -96,21 +95,6 @@ std::size_t CodePointLength(std::string_view text)
     if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return 0;
     return length;
-}
-
-// Converts "[-]digits.digitsE[-]digits" without looking at the global locale,
-// rounding to the nearest extended value.
-Extended ConvertNormalisedReal(const std::string& normalised, bool& overflow)
-{
-#if defined(_WIN32)
-    static const _locale_t c = _create_locale(LC_ALL, "C");
-    const Extended value = _strtold_l(normalised.c_str(), nullptr, c);
-#else
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const Extended value = strtold_l(normalised.c_str(), nullptr, c);
-#endif
-    overflow = std::isinf(value);
-    return value;
 }
 
 } // namespace
@@ -210,21 +194,19 @@ Extended TextToReal(std::string_view text)
     if (i != text.size())
         FailReal(text);
 
-    std::string normalised;
-    normalised.reserve(integerDigits.size() + fractionDigits.size() + 12);
-    if (negative)
-        normalised += '-';
-    normalised += integerDigits.empty() ? std::string_view("0") : integerDigits;
-    normalised += '.';
-    normalised += fractionDigits;
-    normalised += negativeExponent ? "e-" : "e";
-    normalised += std::to_string(exponent);
-
+    // The digits and the exponent are handed on as found: the conversion is
+    // exact for any number of digits.
+    std::string digits;
+    digits.reserve(integerDigits.size() + fractionDigits.size());
+    digits += integerDigits;
+    digits += fractionDigits;
+    const std::int64_t scale =
+        (negativeExponent ? -exponent : exponent) - static_cast<std::int64_t>(fractionDigits.size());
     bool overflow = false;
-    const Extended value = ConvertNormalisedReal(normalised, overflow);
+    const Extended magnitude = NearestExtended(digits, scale, overflow);
     if (overflow)
         FailReal(text);
-    return value;
+    return negative ? -magnitude : magnitude;
 }
 
 std::string RealToText(Extended value)
@@ -236,16 +218,9 @@ std::string RealToText(Extended value)
     if (value == 0)
         return "0";
 
-    // 18 significant digits rounded to nearest: "d.ddddddddddddddddde[+-]x".
-    char buffer[64];
-    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                         std::chars_format::scientific, 17);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(converted.ptr - buffer));
-    const std::size_t exponentAt = scientific.find('e');
-    std::string digits;
-    digits += scientific[0];
-    digits += scientific.substr(2, exponentAt - 2);
-    int decimalExponent = std::atoi(std::string(scientific.substr(exponentAt + 1)).c_str()) + 1;
+    // 18 significant digits rounded to nearest, with value = 0.d1d2...d18 x 10^decimalExponent.
+    int decimalExponent = 0;
+    std::string digits = SignificantDigits(value, 18, decimalExponent);
 
     // Cut to 15 digits, rounding half up on the 16th.
     const bool roundUp = digits[15] >= '5';

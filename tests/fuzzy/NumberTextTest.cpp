@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 using namespace fuzzy;
 
@@ -39,6 +43,51 @@ std::string RealMessage(const std::string& text)
 {
     return ConvertMessage([](const std::string& t) { TextToReal(t); }, text);
 }
+
+// The exact decimal text of mantissa x 2^exponent, written out in full with
+// a point: schoolbook arithmetic on base-10^9 digits, nothing shared with the
+// conversion under test.
+std::string ExactText(unsigned __int128 mantissa, int exponent)
+{
+    constexpr std::uint32_t base = 1000000000;
+    std::vector<std::uint32_t> digits; // lowest first
+    for (; mantissa != 0; mantissa /= base)
+        digits.push_back(static_cast<std::uint32_t>(mantissa % base));
+    const auto multiply = [&digits](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& digit : digits) {
+            carry += static_cast<std::uint64_t>(digit) * factor;
+            digit = static_cast<std::uint32_t>(carry % base);
+            carry /= base;
+        }
+        if (carry != 0)
+            digits.push_back(static_cast<std::uint32_t>(carry));
+    };
+    // m x 2^-n = m x 5^n / 10^n.
+    for (int i = 0; i < std::abs(exponent); ++i)
+        multiply(exponent > 0 ? 2 : 5);
+    std::string text;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        const std::string part = std::to_string(*digit);
+        text += digit == digits.rbegin() ? part : std::string(9 - part.size(), '0') + part;
+    }
+    if (exponent >= 0)
+        return text;
+    const auto point = static_cast<std::size_t>(-exponent);
+    if (text.size() <= point)
+        text.insert(0, point - text.size() + 1, '0');
+    text.insert(text.size() - point, ".");
+    return text;
+}
+
+// A text just below the exact text of a value, which ends in a nonzero digit.
+std::string JustBelow(std::string text)
+{
+    --text.back();
+    return text.find('.') == std::string::npos ? text + ".9" : text + "9";
+}
+
+constexpr bool HasExtendedMantissa = std::numeric_limits<Extended>::digits == 64;
 
 } // namespace
 
@@ -122,6 +171,61 @@ TEST_F(NumberText, AcceptsRealTextsAsTheNearestExtendedValue)
     }
 }
 
+TEST_F(NumberText, RoundsHalfwayTextsToEvenAlsoAmongDenormals)
+{
+    if (!HasExtendedMantissa)
+        GTEST_SKIP() << "the cases are those of the 64-bit mantissa";
+    const Extended unit = 0x1p-16445L; // the least denormal
+    const unsigned __int128 one = 1;
+    const std::string largestHalfway = ExactText((one << 65) - 1, 16319); // above the largest value
+    const std::string zeros(20000, '0');
+    const struct {
+        std::string text;
+        Extended value;
+    } cases[] = {
+        // Denormal halves: ties go to the even neighbour, also where that
+        // carries into a new power of two (MinGW's strtold gives the least
+        // normal value for those).
+        {ExactText(1, -16446), 0},
+        {ExactText(3, -16446), 2 * unit},
+        {ExactText(5, -16446), 2 * unit},
+        {ExactText(7, -16446), 4 * unit},
+        {ExactText(9, -16446), 4 * unit},
+        {ExactText(63, -16446), 32 * unit},
+        {ExactText(1, -16446) + "1", unit},
+        {JustBelow(ExactText(3, -16446)), unit},
+        {ExactText(3, -16446) + "1", 2 * unit},
+        {JustBelow(ExactText(7, -16446)), 3 * unit},
+        {ExactText(7, -16446) + "1", 4 * unit},
+        // Halfway between the largest denormal and the least normal value.
+        {ExactText((one << 64) - 1, -16446), LDBL_MIN},
+        {JustBelow(ExactText((one << 64) - 1, -16446)), LDBL_MIN - unit},
+        // Normal halves.
+        {ExactText((one << 64) + 1, -64), 1},
+        {ExactText((one << 64) + 3, -64), 1 + 0x1p-62L},
+        {"18446744073709551617", 0x1p64L},
+        {"18446744073709551619", 0x1p64L + 4},
+        {JustBelow(largestHalfway), LDBL_MAX},
+        {ExactText((one << 64) - 1, 16320), LDBL_MAX},
+        // Digits far beyond any that matter: a tie stays a tie unless a
+        // nonzero digit follows somewhere.
+        {ExactText(3, -16446) + zeros, 2 * unit},
+        {ExactText(5, -16446) + zeros + "1", 3 * unit},
+        {ExactText((one << 64) + 1, -64) + zeros, 1},
+        {ExactText((one << 64) + 1, -64) + zeros + "1", 1 + 0x1p-63L},
+        {"0." + std::string(30000, '3'), 1.0L / 3},
+        {"1." + zeros + "1", 1},
+        {"0." + zeros + "1", 0},
+    };
+    for (const auto& c : cases) {
+        const Extended value = TextToReal(c.text);
+        EXPECT_EQ(value, c.value) << std::hexfloat << value << " for the text of " << c.text.size()
+                                  << " characters ending " << c.text.substr(c.text.size() - std::min<std::size_t>(c.text.size(), 30));
+    }
+    EXPECT_EQ(TextToReal("-" + ExactText(3, -16446)), -2 * unit);
+    EXPECT_EQ(RealMessage(largestHalfway), "'" + largestHalfway + "' is not a valid floating point value");
+}
+
 TEST_F(NumberText, KeepsValuesTooSmallForExtendedAsDenormals)
 {
     const Extended tiny = TextToReal("1E-4940");
@@ -193,6 +297,11 @@ TEST_F(NumberText, WritesRealsInTheGeneralFormat)
         {1e300L, "1E300"},
         {-1.5e-300L, "-1.5E-300"},
         {1e4000L, "1E4000"},
+        {LDBL_MAX, "1.18973149535723E4932"},
+        {LDBL_MIN, "3.36210314311209E-4932"},
+        {LDBL_MIN - LDBL_TRUE_MIN, "3.36210314311209E-4932"},
+        {LDBL_TRUE_MIN, "3.64519953188247E-4951"},
+        {-3 * LDBL_TRUE_MIN, "-1.09355985956474E-4950"},
         // The 16th digit rounds half up, carrying into the exponent.
         {1.000000000000005L, "1.00000000000001"},
         {0.9999999999999995L, "1"},

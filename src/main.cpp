@@ -5,6 +5,10 @@
 
 #include <QApplication>
 
+#if defined(_WIN32)
+#include "WindowsSettingsFilter.h"
+#endif
+
 int main(int argc, char* argv[])
 {
     fuzzy::ReadDecimalSeparator();
@@ -13,6 +17,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ApplicationIcon());
     // Ties the window to its menu entry where the task bar matches by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
+#if defined(_WIN32)
+    WindowsSettingsFilter settingsFilter;
+    application.installNativeEventFilter(&settingsFilter);
+#endif
     TForm1 Form1;
     Form1.show();
     return application.exec();

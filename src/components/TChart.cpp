@@ -251,9 +251,9 @@ QString TChart::NearestPointText(const QPointF& position) const
     QString text = QString::fromStdString("X = " + fuzzy::RealToText(nearest.X) +
                                           "\nμ = " + fuzzy::RealToText(nearest.Y));
     if (!nearestSeries->Title().isEmpty())
-        text = nearestSeries->Title() + "\n" + text;
+        text = nearestSeries->Title() + u'\n' + text;
     if (meaning_ == TCurveMeaning::Alternative && nearestSeries->Curve().Count() > 0)
-        text += "\n" + AlternativeText(*nearestSeries);
+        text += u'\n' + AlternativeText(*nearestSeries);
     return text;
 }
 

@@ -95,7 +95,8 @@ public:
     bool ShiftRight(std::int64_t bits)
     {
         bool inexact = false;
-        const auto whole = static_cast<std::size_t>(std::min<std::int64_t>(bits / 32, static_cast<std::int64_t>(limbs_.size())));
+        const auto whole =
+            static_cast<std::size_t>(std::min<std::int64_t>(bits / 32, static_cast<std::int64_t>(limbs_.size())));
         for (std::size_t i = 0; i < whole; ++i)
             inexact |= limbs_[i] != 0;
         limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
@@ -182,7 +183,8 @@ Extended Round(Natural value, std::int64_t scale, bool inexact, bool& overflow)
         value.ShiftRight(1);
         mantissa = value.Low64();
         if (half && (inexact || (mantissa & 1) != 0)) {
-            constexpr std::uint64_t all = Precision == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << Precision) - 1;
+            constexpr std::uint64_t all =
+                Precision == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << Precision) - 1;
             if (mantissa == all) {
                 mantissa = std::uint64_t{1} << (Precision - 1);
                 ++lowest;

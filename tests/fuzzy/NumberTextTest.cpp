@@ -220,7 +220,8 @@ TEST_F(NumberText, RoundsHalfwayTextsToEvenAlsoAmongDenormals)
     for (const auto& c : cases) {
         const Extended value = TextToReal(c.text);
         EXPECT_EQ(value, c.value) << std::hexfloat << value << " for the text of " << c.text.size()
-                                  << " characters ending " << c.text.substr(c.text.size() - std::min<std::size_t>(c.text.size(), 30));
+                                  << " characters ending "
+                                  << c.text.substr(c.text.size() - std::min<std::size_t>(c.text.size(), 30));
     }
     EXPECT_EQ(TextToReal("-" + ExactText(3, -16446)), -2 * unit);
     EXPECT_EQ(RealMessage(largestHalfway), "'" + largestHalfway + "' is not a valid floating point value");

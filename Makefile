@@ -11,9 +11,10 @@ build: setup
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# The test command runs every test three ways: the optimised build, the
+# The test command runs every test four ways: the optimised build, the
 # same tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-# and the fuzz targets for a bounded time.
+# the fuzz targets for a bounded time, and the numeric core's tests built for
+# Windows and run under Wine.
 test: build
 	ctest --preset default -j $(JOBS)
 	cmake --preset sanitize
@@ -22,6 +23,9 @@ test: build
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j 3
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+	ctest --preset windows -j $(JOBS)
 
 run: build
 	build/default/src/quorvane

@@ -298,11 +298,6 @@ TEST_F(NumberText, WritesRealsInTheGeneralFormat)
         {1e300L, "1E300"},
         {-1.5e-300L, "-1.5E-300"},
         {1e4000L, "1E4000"},
-        {LDBL_MAX, "1.18973149535723E4932"},
-        {LDBL_MIN, "3.36210314311209E-4932"},
-        {LDBL_MIN - LDBL_TRUE_MIN, "3.36210314311209E-4932"},
-        {LDBL_TRUE_MIN, "3.64519953188247E-4951"},
-        {-3 * LDBL_TRUE_MIN, "-1.09355985956474E-4950"},
         // The 16th digit rounds half up, carrying into the exponent.
         {1.000000000000005L, "1.00000000000001"},
         {0.9999999999999995L, "1"},
@@ -314,6 +309,24 @@ TEST_F(NumberText, WritesRealsInTheGeneralFormat)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RealToText(c.value), c.text) << "value " << static_cast<double>(c.value);
+}
+
+TEST_F(NumberText, WritesTheExtremesOfExtended)
+{
+    if (!HasExtendedMantissa)
+        GTEST_SKIP() << "the cases are those of the 64-bit mantissa";
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {
+        {LDBL_MAX, "1.18973149535723E4932"},
+        {LDBL_MIN, "3.36210314311209E-4932"},
+        {LDBL_MIN - LDBL_TRUE_MIN, "3.36210314311209E-4932"},
+        {LDBL_TRUE_MIN, "3.64519953188247E-4951"},
+        {-3 * LDBL_TRUE_MIN, "-1.09355985956474E-4950"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RealToText(c.value), c.text) << std::hexfloat << c.value;
 }
 
 TEST_F(NumberText, WritesWithTheCurrentSeparator)

@@ -4,16 +4,15 @@
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
+#include "support/MapCellSource.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 
 using namespace fuzzy;
 
@@ -25,17 +24,7 @@ namespace {
     abort();
 }
 
-class Table : public TCellSource {
-public:
-    std::string Cell(int col, int row) const override
-    {
-        if (row < 0)
-            throw EListError(row);
-        const auto found = cells.find({col, row});
-        return found == cells.end() ? std::string() : found->second;
-    }
-    std::map<std::pair<int, int>, std::string> cells;
-};
+using Table = MapCellSource;
 
 // Equal to the last bit, the sign of zero included; any NaN matches any NaN.
 bool SameBits(double a, double b)
@@ -79,17 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The rest fills cells, one line each: the reference table's importance
     // and rating rows, then the scale's From, To and Middle columns.
     Table reference, scale;
-    scale.cells[{1, 0}] = "\xD0\x9E\xD1\x82";
-    scale.cells[{2, 0}] = "\xD0\x94\xD0\xBE";
+    scale.Set(1, 0, "\xD0\x9E\xD1\x82");
+    scale.Set(2, 0, "\xD0\x94\xD0\xBE");
     std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
     for (int index = 0; !rest.empty() && index < 48; ++index) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::string text(rest.substr(0, end));
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (index < 24)
-            reference.cells[{index % 6 + 1, index / 6 + 1}] = text;
+            reference.Set(index % 6 + 1, index / 6 + 1, text);
         else
-            scale.cells[{(index - 24) % 3 + 1, (index - 24) / 3 + 1}] = text;
+            scale.Set((index - 24) % 3 + 1, (index - 24) / 3 + 1, text);
     }
 
     std::string failure, expectedFailure;

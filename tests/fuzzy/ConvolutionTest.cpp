@@ -1,10 +1,10 @@
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
+#include "support/MapCellSource.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,27 +13,7 @@ using namespace fuzzy;
 
 namespace {
 
-// A table of text cells that records every read.
-class Table : public TCellSource {
-public:
-    Table(std::map<std::pair<int, int>, std::string> cells) : cells_(std::move(cells)) {}
-
-    std::string Cell(int col, int row) const override
-    {
-        reads.push_back({col, row});
-        if (row < 0)
-            throw EListError(row);
-        const auto found = cells_.find({col, row});
-        return found == cells_.end() ? std::string() : found->second;
-    }
-
-    void Set(int col, int row, std::string text) { cells_[{col, row}] = std::move(text); }
-
-    mutable std::vector<std::pair<int, int>> reads;
-
-private:
-    std::map<std::pair<int, int>, std::string> cells_;
-};
+using Table = MapCellSource;
 
 // Grade 1 = [0, 1] with middle 0.5, grade 2 = [1, 2] with middle 1.5.
 Table Scale()

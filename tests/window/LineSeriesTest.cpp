@@ -2,6 +2,7 @@
 #include "components/TLineSeries.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Errors.h"
+#include "support/CurvePoints.h"
 
 #include <QTest>
 
@@ -13,22 +14,6 @@ using Points = QList<QPointF>;
 Q_DECLARE_METATYPE(Points)
 
 namespace {
-
-Points PointsOf(const TLineSeries& series)
-{
-    Points points;
-    for (TLineSeries::Index i = 0; i < series.Count(); ++i)
-        points.append({series.XValue(i), series.YValue(i)});
-    return points;
-}
-
-Points PointsOf(const fuzzy::TCurve& curve)
-{
-    Points points;
-    for (fuzzy::TCurve::Index i = 0; i < curve.Count(); ++i)
-        points.append({curve.X(i), curve.Y(i)});
-    return points;
-}
 
 // A noisy curve with spikes: the reduction must keep every extreme.
 void FillNoisy(TLineSeries& series, int count)

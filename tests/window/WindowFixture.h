@@ -2,7 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Unit1.h"
-#include "fuzzy/Curve.h"
+#include "support/CurvePoints.h"
 #include "fuzzy/NumberText.h"
 
 #include <QMessageBox>
@@ -51,21 +51,4 @@ inline std::unique_ptr<TForm1> OpenForm()
     if (!QTest::qWaitFor([&] { return form->StringGrid2->Cells(1, 0) == QStringLiteral("От"); }))
         qFatal("FormActivate did not run after the window was shown");
     return form;
-}
-
-// The points of a curve, for comparing whole curves.
-inline QList<QPointF> PointsOf(const TLineSeries& series)
-{
-    QList<QPointF> points;
-    for (TLineSeries::Index i = 0; i < series.Count(); ++i)
-        points.append({series.XValue(i), series.YValue(i)});
-    return points;
-}
-
-inline QList<QPointF> PointsOf(const fuzzy::TCurve& curve)
-{
-    QList<QPointF> points;
-    for (fuzzy::TCurve::Index i = 0; i < curve.Count(); ++i)
-        points.append({curve.X(i), curve.Y(i)});
-    return points;
 }

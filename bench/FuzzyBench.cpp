@@ -164,4 +164,26 @@ BENCHMARK(ConvolveFullTable);
 
 } // namespace
 
+// Number text in both directions: cell texts as typed, and the extremes that
+// make the exact conversion work with long integers.
+void ReadRealText(benchmark::State& state, std::string text)
+{
+    SetDecimalSeparator(".");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextToReal(text));
+}
+BENCHMARK_CAPTURE(ReadRealText, typed, std::string("123.456"));
+BENCHMARK_CAPTURE(ReadRealText, large, std::string("1.5E4900"));
+BENCHMARK_CAPTURE(ReadRealText, denormal, std::string("1.5E-4940"));
+BENCHMARK_CAPTURE(ReadRealText, twenty_thousand_digits, "0." + std::string(20000, '3'))->Unit(benchmark::kMicrosecond);
+
+void WriteRealText(benchmark::State& state, Extended value)
+{
+    SetDecimalSeparator(".");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RealToText(value));
+}
+BENCHMARK_CAPTURE(WriteRealText, middle, 0.5025L);
+BENCHMARK_CAPTURE(WriteRealText, large, 1e4000L);
+
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -190,6 +191,13 @@ void CheckReal(std::string_view text)
             Fail("overflowing real rejected, underflowing real read as zero or a denormal", text);
         if (!value && !MagnitudeIsLarge(*normalised))
             Fail("underflowing real accepted", text);
+        // The C library reads the same text to the nearest denormal or zero.
+        if (value) {
+            static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+            const long double nearest = strtold_l(normalised->c_str(), nullptr, c);
+            if (*value != nearest || std::signbit(*value) != std::signbit(nearest))
+                Fail("underflowing real is the nearest denormal or zero", text);
+        }
         return;
     }
     if (!value)

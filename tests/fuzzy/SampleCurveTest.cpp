@@ -70,12 +70,12 @@ Sampled SerialLoop(const TGrade& grade, Extended step)
             throw EZeroDivide();
         const Extended rising = 1 / (middle - from);
         double x = grade.From;
-        half(x, grade.Middle, [&](double x) { return rising * (x - from); });
+        half(x, grade.Middle, [&](double at) { return rising * (at - from); });
         sampled.fallingStart = TCurve::Index(sampled.points.size());
         if (to - middle == 0)
             throw EZeroDivide();
         const Extended falling = -(1 / (to - middle));
-        half(x, grade.To, [&](double x) { return falling * (x - middle) + 1; });
+        half(x, grade.To, [&](double at) { return falling * (at - middle) + 1; });
     } catch (const Exception& error) {
         if (sampled.fallingStart == 0)
             sampled.fallingStart = TCurve::Index(sampled.points.size());

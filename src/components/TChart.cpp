@@ -264,7 +264,7 @@ QString TChart::LegendEntryText(const QPointF& position) const
     for (const auto& series : series_) {
         const QCPAbstractLegendItem* entry = legend->itemWithPlottable(series->Graph());
         if (entry && entry->outerRect().contains(position.toPoint()) && series->Curve().Count() > 0)
-            return series->Title() + "\n" + AlternativeText(*series);
+            return series->Title() + u'\n' + AlternativeText(*series);
     }
     return {};
 }

@@ -17,32 +17,42 @@ namespace {
 const TGrade wideGrade{0, 30000, 60000};
 
 // The sampling as it was done before curves were kept as runs: one point
-// after another, each X waiting for the one before it, into a vector.
-void SerialLoop(const TGrade& grade, Extended step, std::vector<TPoint>& points)
+// after another, each X waiting for the one before it, handed to append.
+// Kept out of line: inlined into the benchmark, GCC spills the running X as
+// an 80-bit value and the loop runs at half its speed.
+template <class Append>
+[[gnu::noinline]] void SerialLoop(const TGrade& grade, Extended step, Append&& append)
 {
     const Extended from = grade.From, middle = grade.Middle, to = grade.To;
     const Extended rising = 1 / (middle - from);
     const Extended falling = -(1 / (to - middle));
     double x = grade.From;
     do {
-        points.push_back({x, static_cast<double>(rising * (x - from))});
+        append(x, static_cast<double>(rising * (x - from)));
         x = static_cast<double>(x + step);
     } while (x < grade.Middle);
     do {
-        points.push_back({x, static_cast<double>(falling * (x - middle) + 1)});
+        append(x, static_cast<double>(falling * (x - middle) + 1));
         x = static_cast<double>(x + step);
     } while (x < grade.To);
 }
 
-void SerialLoopIntoVector(benchmark::State& state)
+// A vector of the curve's size, written once, so that page faults stay out
+// of the timings.
+std::vector<TPoint> ReservedPoints()
 {
-    // Reserved and written once, so that page faults stay out of the timing.
     std::vector<TPoint> points;
     points.reserve(12'000'100);
-    SerialLoop(wideGrade, ResultStep, points);
+    SerialLoop(wideGrade, ResultStep, [&points](double x, double y) { points.push_back({x, y}); });
+    return points;
+}
+
+void SerialLoopIntoVector(benchmark::State& state)
+{
+    std::vector<TPoint> points = ReservedPoints();
     for (auto _ : state) {
         points.clear();
-        SerialLoop(wideGrade, ResultStep, points);
+        SerialLoop(wideGrade, ResultStep, [&points](double x, double y) { points.push_back({x, y}); });
         benchmark::DoNotOptimize(points.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
@@ -53,24 +63,11 @@ BENCHMARK(SerialLoopIntoVector)->Unit(benchmark::kMillisecond);
 // point-by-point form did.
 void SerialLoopThroughCallback(benchmark::State& state)
 {
-    std::vector<TPoint> points;
-    points.reserve(12'000'100);
-    SerialLoop(wideGrade, ResultStep, points);
+    std::vector<TPoint> points = ReservedPoints();
     const std::function<void(double, double)> append = [&points](double x, double y) { points.push_back({x, y}); };
     for (auto _ : state) {
         points.clear();
-        const Extended from = wideGrade.From, middle = wideGrade.Middle, to = wideGrade.To;
-        const Extended rising = 1 / (middle - from);
-        const Extended falling = -(1 / (to - middle));
-        double x = wideGrade.From;
-        do {
-            append(x, static_cast<double>(rising * (x - from)));
-            x = static_cast<double>(x + ResultStep);
-        } while (x < wideGrade.Middle);
-        do {
-            append(x, static_cast<double>(falling * (x - middle) + 1));
-            x = static_cast<double>(x + ResultStep);
-        } while (x < wideGrade.To);
+        SerialLoop(wideGrade, ResultStep, append);
         benchmark::DoNotOptimize(points.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
@@ -80,9 +77,7 @@ BENCHMARK(SerialLoopThroughCallback)->Unit(benchmark::kMillisecond);
 // The point-by-point form of today, enumerating the runs, into a vector.
 void PointByPointIntoVector(benchmark::State& state)
 {
-    std::vector<TPoint> points;
-    points.reserve(12'000'100);
-    SerialLoop(wideGrade, ResultStep, points);
+    std::vector<TPoint> points = ReservedPoints();
     for (auto _ : state) {
         points.clear();
         SampleCurve(wideGrade, ResultStep, [&points](double x, double y) { points.push_back({x, y}); });

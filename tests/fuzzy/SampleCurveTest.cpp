@@ -2,6 +2,7 @@
 #include "fuzzy/Errors.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
+#include "support/SerialCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,9 @@ namespace {
 
 using Points = std::vector<TPoint>;
 
-// The points delivered before the sampler finished or failed, and the failure.
-struct Sampled {
-    Points points;
-    TCurve::Index fallingStart = 0;
-    std::string errorKind;
-    std::string message;
-};
+// The points delivered before the sampler finished or failed, and the
+// failure, in the shape of the serial reference's.
+using Sampled = SerialCurve;
 
 Sampled Sample(const TGrade& grade, Extended step)
 {
@@ -44,45 +41,6 @@ Points PointsOf(const TCurve& curve)
     for (TCurve::Index i = 0; i < curve.Count(); ++i)
         points.push_back(curve.Point(i));
     return points;
-}
-
-// The sampling one point after another, as plainly as it can be written.
-Sampled SerialLoop(const TGrade& grade, Extended step)
-{
-    Sampled sampled;
-    const Extended from = grade.From, middle = grade.Middle, to = grade.To;
-    const auto half = [&](double& x, double end, auto ordinate) {
-        for (;;) {
-            sampled.points.push_back({x, StoreAsDouble(ordinate(x))});
-            const double next = static_cast<double>(x + step);
-            if (std::isinf(next) && !std::isinf(x))
-                throw EOverflow();
-            const bool more = next < end;
-            if (more && next == x)
-                throw EOverflow("Too many points for one curve: X stops advancing at " + RealToText(x));
-            x = next;
-            if (!more)
-                return;
-        }
-    };
-    try {
-        if (middle - from == 0)
-            throw EZeroDivide();
-        const Extended rising = 1 / (middle - from);
-        double x = grade.From;
-        half(x, grade.Middle, [&](double at) { return rising * (at - from); });
-        sampled.fallingStart = TCurve::Index(sampled.points.size());
-        if (to - middle == 0)
-            throw EZeroDivide();
-        const Extended falling = -(1 / (to - middle));
-        half(x, grade.To, [&](double at) { return falling * (at - middle) + 1; });
-    } catch (const Exception& error) {
-        if (sampled.fallingStart == 0)
-            sampled.fallingStart = TCurve::Index(sampled.points.size());
-        sampled.errorKind = typeid(error).name();
-        sampled.message = error.what();
-    }
-    return sampled;
 }
 
 bool SameBits(double a, double b)
@@ -152,7 +110,7 @@ TEST(SampleCurve, MatchesTheSerialLoopPointForPoint)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Sampled expected = SerialLoop(c.grade, c.step);
+        const SerialCurve expected = SampleSerially(c.grade, c.step);
         const TCurve curve = SampleCurve(c.grade, c.step);
         ASSERT_EQ(curve.Count(), TCurve::Index(expected.points.size()));
         EXPECT_EQ(curve.FallingStart(), expected.fallingStart);

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/SerialCurve.h"
 
 namespace {
 
@@ -18,23 +19,6 @@ void TypeReference(TForm1& form, const QList<QStringList>& rows)
     for (int row = 0; row < rows.size(); ++row)
         for (int col = 0; col < rows[row].size(); ++col)
             form.StringGrid1->SetCells(col + 1, row + 1, rows[row][col]);
-}
-
-// The curve sampled one point after another, as plainly as it can be written.
-QList<QPointF> SerialLoop(const fuzzy::TGrade& grade, fuzzy::Extended step)
-{
-    QList<QPointF> points;
-    const fuzzy::Extended from = grade.From, middle = grade.Middle, to = grade.To;
-    double x = grade.From;
-    do {
-        points.append({x, double((1 / (middle - from)) * (x - from))});
-        x = double(x + step);
-    } while (x < grade.Middle);
-    do {
-        points.append({x, double((-1 / (to - middle)) * (x - middle) + 1)});
-        x = double(x + step);
-    } while (x < grade.To);
-    return points;
 }
 
 QList<int> PointCounts(TForm1& form)
@@ -179,15 +163,16 @@ private slots:
         } curves[] = {{form->Series2, {0, 500, 1000}, fuzzy::ScaleStep},
                       {form->Series9, {0, 250, 1000}, fuzzy::ResultStep}};
         for (const auto& c : curves) {
-            const QList<QPointF> expected = SerialLoop(c.grade, c.step);
+            const std::vector<fuzzy::TPoint> expected = SampleSerially(c.grade, c.step).points;
             QCOMPARE(c.series->Count(), TLineSeries::Index(expected.size()));
             const TLineSeries::Index peak = c.series->Curve().FallingStart();
-            QVERIFY(expected[peak - 1].x() < c.grade.Middle && expected[peak].x() >= c.grade.Middle);
+            QVERIFY(expected[std::size_t(peak - 1)].X < c.grade.Middle && expected[std::size_t(peak)].X >= c.grade.Middle);
             const TLineSeries::Index edge = c.series->Points().LowerBound(512, 0, c.series->Count());
             for (const TLineSeries::Index i : {TLineSeries::Index(0), peak - 1, peak, edge - 1, edge,
                                                TLineSeries::Index(expected.size() - 1)}) {
                 // Exact to the last bit, which QCOMPARE of doubles is not.
-                QVERIFY2(c.series->XValue(i) == expected[i].x() && c.series->YValue(i) == expected[i].y(),
+                QVERIFY2(c.series->XValue(i) == expected[std::size_t(i)].X &&
+                             c.series->YValue(i) == expected[std::size_t(i)].Y,
                          qPrintable(QString::number(i)));
             }
         }

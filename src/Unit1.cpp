@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "ChartTexts.h"
 #include "ErrorBox.h"
+#include "components/QtNumberText.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
@@ -20,9 +22,9 @@ constexpr QRect OuterGeometry(26, 96, 806, 511);
 // The right-most and bottom-most control edges: below this the client scrolls.
 constexpr QSize ControlsExtent(753, 457);
 
-std::string Text(const QLineEdit* edit)
+int IntegerIn(const QLineEdit* edit)
 {
-    return edit->text().toStdString();
+    return QtNumberText::ToInteger(edit->text());
 }
 
 TLabeledEdit* MakeLabeledEdit(const QString& caption, const QRect& bounds, const QSize& label,
@@ -129,6 +131,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Series4 = &Chart1->AddSeries(clBlue, {}, true);
     Series5 = &Chart1->AddSeries(-1, {}, true);
     Series6 = &Chart1->AddSeries(16744703, {}, true);
+    Chart1->SetTexts(ScaleChartTexts());
 
     UpDown3 = MakeUpDown({193, 32, 16, 21}, LabeledEdit1, client);
 
@@ -149,7 +152,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
     Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
     Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
-    Chart2->SetCurveMeaning(TChart::TCurveMeaning::Alternative);
+    Chart2->SetTexts(ResultChartTexts());
 
     // Named as in the window's description, so tests and tools find them.
     const std::pair<QObject*, const char*> names[] = {
@@ -191,17 +194,17 @@ void TForm1::FormActivate()
 
 void TForm1::UpDown1Click()
 {
-    StringGrid1->SetRowCount(fuzzy::TextToInteger(Text(LabeledEdit3)) + 2);
+    StringGrid1->SetRowCount(IntegerIn(LabeledEdit3) + 2);
 }
 
 void TForm1::UpDown2Click()
 {
-    StringGrid1->SetColCount(fuzzy::TextToInteger(Text(LabeledEdit4)) + 1);
+    StringGrid1->SetColCount(IntegerIn(LabeledEdit4) + 1);
 }
 
 void TForm1::UpDown3Click()
 {
-    StringGrid2->SetRowCount(fuzzy::TextToInteger(Text(LabeledEdit1)) + 1);
+    StringGrid2->SetRowCount(IntegerIn(LabeledEdit1) + 1);
 }
 
 void TForm1::Button1Click()
@@ -210,16 +213,16 @@ void TForm1::Button1Click()
         Chart1->Series(i).Clear();
     StringGrid2->SetColCount(4);
     StringGrid2->SetCells(3, 0, QStringLiteral("Середина"));
-    const int count = fuzzy::TextToInteger(Text(LabeledEdit1));
+    const int count = IntegerIn(LabeledEdit1);
     for (int k = 1; k <= count; ++k) {
-        const fuzzy::Extended from = fuzzy::TextToReal(StringGrid2->Cell(1, k));
-        const fuzzy::Extended to = fuzzy::TextToReal(StringGrid2->Cell(2, k));
-        StringGrid2->SetCells(3, k, QString::fromStdString(fuzzy::RealToText(fuzzy::ComputeMiddle(from, to))));
+        const fuzzy::Extended from = QtNumberText::ToReal(StringGrid2->Cells(1, k));
+        const fuzzy::Extended to = QtNumberText::ToReal(StringGrid2->Cells(2, k));
+        StringGrid2->SetCells(3, k, QtNumberText::FromReal(fuzzy::ComputeMiddle(from, to)));
         if (k == 6)
             continue;
         // The cells are read again: the curve is drawn from their doubles.
-        const fuzzy::TGrade grade = fuzzy::ScaleGrade(fuzzy::TextToReal(StringGrid2->Cell(1, k)),
-                                                      fuzzy::TextToReal(StringGrid2->Cell(2, k)));
+        const fuzzy::TGrade grade = fuzzy::ScaleGrade(QtNumberText::ToReal(StringGrid2->Cells(1, k)),
+                                                      QtNumberText::ToReal(StringGrid2->Cells(2, k)));
         TLineSeries& series = Chart1->Series(k);
         series.AddCurve(fuzzy::SampleCurve(grade, fuzzy::ScaleStep));
         // The points before a failure stay drawn.
@@ -231,9 +234,9 @@ void TForm1::Button2Click()
 {
     for (int i = 0; i < Chart2->SeriesCount(); ++i)
         Chart2->Series(i).Clear();
-    const int count = fuzzy::TextToInteger(Text(LabeledEdit3));
+    const int count = IntegerIn(LabeledEdit3);
     for (int i = 1; i <= count; ++i) {
-        const int criteria = fuzzy::TextToInteger(Text(LabeledEdit4));
+        const int criteria = IntegerIn(LabeledEdit4);
         const fuzzy::TGrade result = fuzzy::ConvolveAlternative(*StringGrid1, *StringGrid2, i, criteria);
         TLineSeries& series = Chart2->Series(i);
         series.AddCurve(fuzzy::SampleCurve(result, fuzzy::ResultStep));

@@ -1,8 +1,7 @@
 #include "CurvesDescription.h"
 
-#include "TChart.h"
+#include "QtNumberText.h"
 #include "TLineSeries.h"
-#include "fuzzy/NumberText.h"
 
 #include <QStringList>
 
@@ -12,7 +11,7 @@ namespace {
 // the last digits of X values summed up step by step.
 QString Number(double value)
 {
-    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QString::fromStdString(fuzzy::DecimalSeparator()));
+    return QtNumberText::Rounded(value, 6);
 }
 
 // 1 точка, 2 точки, 5 точек, 11 точек, 21 точка.
@@ -27,31 +26,30 @@ QString Points(TLineSeries::Index count)
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
 }
 
-// A membership curve by its triangle, written as the tables write numbers;
-// points added one by one, which have none, by their number and X range.
-QString CurveSummary(const TLineSeries& series)
+} // namespace
+
+QString CurveShape(const TLineSeries& series)
 {
     const fuzzy::TCurve& curve = series.Curve();
     if (curve.Count() > 0) {
         const fuzzy::TGrade& grade = curve.Grade();
-        const auto text = [](double value) { return QString::fromStdString(fuzzy::RealToText(value)); };
-        return QStringLiteral("треугольник (%1; %2; %3)").arg(text(grade.From), text(grade.Middle), text(grade.To));
+        return QStringLiteral("треугольник (%1; %2; %3)")
+            .arg(QtNumberText::FromReal(grade.From), QtNumberText::FromReal(grade.Middle),
+                 QtNumberText::FromReal(grade.To));
     }
     return QStringLiteral("%1, X от %2 до %3")
         .arg(Points(series.Count()), Number(series.XValue(0)), Number(series.XValue(series.Count() - 1)));
 }
 
-} // namespace
-
-QString CurvesDescription(const TChart& chart)
+QString CurvesDescription(const std::vector<const TLineSeries*>& series, const SpokenCurve& spoken)
 {
     QStringList curves;
-    for (int i = 0; i < chart.SeriesCount(); ++i) {
-        const TLineSeries& series = chart.Series(i);
-        if (!series.Active() || series.Count() == 0)
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const TLineSeries& curve = *series[i];
+        if (!curve.Active() || curve.Count() == 0)
             continue;
-        const QString name = series.Title().isEmpty() ? QStringLiteral("Кривая %1").arg(i) : series.Title();
-        curves << name + QStringLiteral(": ") + CurveSummary(series) + QStringLiteral(".");
+        const QString name = curve.Title().isEmpty() ? QStringLiteral("Кривая %1").arg(i) : curve.Title();
+        curves << name + QStringLiteral(": ") + spoken(curve) + QStringLiteral(".");
     }
     return curves.isEmpty() ? QStringLiteral("Кривых нет.") : curves.join(QLatin1Char(' '));
 }

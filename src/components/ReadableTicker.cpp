@@ -1,7 +1,7 @@
 #include "ReadableTicker.h"
 
+#include "QtNumberText.h"
 #include "fuzzy/Extended.h"
-#include "fuzzy/NumberText.h"
 
 #include <QFontMetricsF>
 
@@ -76,7 +76,7 @@ ReadableTicker::ReadableTicker(QCPAxis& axis) : axis_(axis) {}
 
 QString ReadableTicker::LabelText(double value)
 {
-    return QString::fromStdString(fuzzy::RealToText(value));
+    return QtNumberText::FromReal(value);
 }
 
 ReadableTicker::Measures ReadableTicker::Measure() const

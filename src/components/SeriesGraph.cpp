@@ -1,14 +1,12 @@
 #include "SeriesGraph.h"
 
-#include "TLineSeries.h"
-
-SeriesGraph::SeriesGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, TLineSeries& series)
-    : QCPGraph(keyAxis, valueAxis), series_(series)
+SeriesGraph::SeriesGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, std::function<void()> beforeDraw)
+    : QCPGraph(keyAxis, valueAxis), beforeDraw_(std::move(beforeDraw))
 {
 }
 
 void SeriesGraph::draw(QCPPainter* painter)
 {
-    series_.UpdateDrawnPoints();
+    beforeDraw_();
     QCPGraph::draw(painter);
 }

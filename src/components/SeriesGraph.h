@@ -2,20 +2,19 @@
 
 #include <qcustomplot.h>
 
-class TLineSeries;
+#include <functional>
 
-// The graph that draws a TLineSeries: it brings the series' reduced points
-// up to date right before it paints them, when the axis range and the plot's
-// width are final.
+// A graph that brings its data up to date right before it paints them, when
+// the axis range and the plot's width are final: `beforeDraw` runs first.
 class SeriesGraph : public QCPGraph {
     Q_OBJECT
 
 public:
-    SeriesGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, TLineSeries& series);
+    SeriesGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, std::function<void()> beforeDraw);
 
 protected:
     void draw(QCPPainter* painter) override;
 
 private:
-    TLineSeries& series_;
+    std::function<void()> beforeDraw_;
 };

@@ -88,11 +88,6 @@ SeriesPoints::Index SeriesPoints::LowerBound(double x, Index first, Index last) 
     return FirstWithX(first, last, [x](double point) { return !(point < x); });
 }
 
-SeriesPoints::Index SeriesPoints::UpperBound(double x, Index first, Index last) const
-{
-    return FirstWithX(first, last, [x](double point) { return !(point <= x); });
-}
-
 template <class Take>
 void SeriesPoints::CurveCandidates(Index first, Index last, const double* nearY, Take take) const
 {

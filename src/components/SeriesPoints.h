@@ -27,9 +27,8 @@ public:
     void AddCurve(fuzzy::TCurve curve);
     void Add(double x, double y);
 
-    // The first index whose X is at least / above x, searching [first, last).
+    // The first index whose X is at least x, searching [first, last).
     Index LowerBound(double x, Index first, Index last) const;
-    Index UpperBound(double x, Index first, Index last) const;
     // The first index in [first, last) whose X satisfies `reached`, where it
     // holds for a suffix of the range.
     template <class Reached>

@@ -3,10 +3,9 @@
 #include "CurvesDescription.h"
 #include "FileDialog.h"
 #include "ReadableTicker.h"
+#include "QtNumberText.h"
 #include "TLineSeries.h"
 #include "fuzzy/Errors.h"
-#include "fuzzy/NumberText.h"
-#include "fuzzy/Ranking.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -107,8 +106,18 @@ void TChart::SetLegendVisible(bool visible)
 
 TLineSeries& TChart::AddSeries(TColor color, const QString& title, bool active)
 {
-    series_.push_back(std::make_unique<TLineSeries>(*this, color, title, active));
-    return *series_.back();
+    series_.push_back(std::make_unique<TLineSeries>(xAxis, yAxis, color, title, active));
+    TLineSeries& series = *series_.back();
+    connect(&series, &TLineSeries::Changed, this, &TChart::MarkForRepaint);
+    // An emptied curve gives the axes back to the points shown.
+    connect(&series, &TLineSeries::Emptied, this, &TChart::RestoreAutomaticRange);
+    connect(&series, &TLineSeries::ActiveChanged, this, [this] {
+        LegendChanged();
+        MarkForRepaint();
+    });
+    LegendChanged();
+    MarkForRepaint();
+    return series;
 }
 
 TLineSeries& TChart::Series(int index) const
@@ -121,6 +130,12 @@ TLineSeries& TChart::Series(int index) const
 int TChart::SeriesCount() const
 {
     return int(series_.size());
+}
+
+void TChart::SetTexts(TTexts texts)
+{
+    texts_ = std::move(texts);
+    MarkForRepaint();
 }
 
 void TChart::RestoreAutomaticRange()
@@ -205,7 +220,11 @@ void TChart::KeepTicksApart(QCPAxis& axis, const QCPRange& range)
 void TChart::UpdateAccessibleDescription()
 {
     // Setting it tells a listening screen reader; only a change is news.
-    const QString description = CurvesDescription(*this);
+    std::vector<const TLineSeries*> series;
+    for (const auto& curve : series_)
+        series.push_back(curve.get());
+    const QString description =
+        CurvesDescription(series, texts_.SpokenCurve ? texts_.SpokenCurve : SpokenCurve(CurveShape));
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }
@@ -248,60 +267,34 @@ QString TChart::NearestPointText(const QPointF& position) const
     }
     if (!nearestSeries)
         return {};
-    QString text = QString::fromStdString("X = " + fuzzy::RealToText(nearest.X) +
-                                          "\nμ = " + fuzzy::RealToText(nearest.Y));
+    QString text = QStringLiteral("X = ") + QtNumberText::FromReal(nearest.X) + QStringLiteral("\nμ = ") +
+                   QtNumberText::FromReal(nearest.Y);
     if (!nearestSeries->Title().isEmpty())
         text = nearestSeries->Title() + u'\n' + text;
-    if (meaning_ == TCurveMeaning::Alternative && nearestSeries->Curve().Count() > 0)
-        text += u'\n' + AlternativeText(*nearestSeries);
+    const QString details = texts_.CurveDetails ? texts_.CurveDetails(*nearestSeries) : QString();
+    if (!details.isEmpty())
+        text += u'\n' + details;
     return text;
 }
 
 QString TChart::LegendEntryText(const QPointF& position) const
 {
-    if (meaning_ != TCurveMeaning::Alternative || !legend->visible())
+    if (!texts_.CurveDetails || !legend->visible())
         return {};
     for (const auto& series : series_) {
         const QCPAbstractLegendItem* entry = legend->itemWithPlottable(series->Graph());
-        if (entry && entry->outerRect().contains(position.toPoint()) && series->Curve().Count() > 0)
-            return series->Title() + u'\n' + AlternativeText(*series);
+        if (!entry || !entry->outerRect().contains(position.toPoint()))
+            continue;
+        const QString details = texts_.CurveDetails(*series);
+        if (!details.isEmpty())
+            return series->Title() + u'\n' + details;
     }
     return {};
 }
 
-QString TChart::AlternativeText(const TLineSeries& series) const
-{
-    const fuzzy::TGrade& grade = series.Curve().Grade();
-    return QString::fromStdString("От = " + fuzzy::RealToText(grade.From) + "\nСередина = " +
-                                  fuzzy::RealToText(grade.Middle) + "\nДо = " + fuzzy::RealToText(grade.To) +
-                                  "\nЦентр тяжести = " + fuzzy::RealToText(fuzzy::Centroid(grade)));
-}
-
 QString TChart::DataText() const
 {
-    // The curves know the grades they were sampled from; the tables may have
-    // changed since.
-    std::vector<int> drawn;
-    std::vector<fuzzy::Extended> centroids;
-    for (int i = 0; i < SeriesCount(); ++i) {
-        if (series_[std::size_t(i)]->Active() && series_[std::size_t(i)]->Curve().Count() > 0) {
-            drawn.push_back(i);
-            centroids.push_back(fuzzy::Centroid(series_[std::size_t(i)]->Curve().Grade()));
-        }
-    }
-    const bool alternatives = meaning_ == TCurveMeaning::Alternative;
-    const std::vector<int> places = fuzzy::PlacesLargestFirst(centroids);
-    std::string text = alternatives ? "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n"
-                                    : "Оценка\tОт\tСередина\tДо\n";
-    for (std::size_t row = 0; row < drawn.size(); ++row) {
-        const fuzzy::TGrade& grade = series_[std::size_t(drawn[row])]->Curve().Grade();
-        text += std::to_string(drawn[row]) + "\t" + fuzzy::RealToText(grade.From) + "\t" +
-                fuzzy::RealToText(grade.Middle) + "\t" + fuzzy::RealToText(grade.To);
-        if (alternatives)
-            text += "\t" + fuzzy::RealToText(centroids[row]) + "\t" + std::to_string(places[row]);
-        text += "\n";
-    }
-    return QString::fromStdString(text);
+    return texts_.Data ? texts_.Data(*this) : QString();
 }
 
 void TChart::CopyData()

@@ -37,18 +37,21 @@ public:
     TLineSeries& Series(int index) const;
     int SeriesCount() const;
 
-    // What curve k stands for: grade k of the scale, or the convolved grade
-    // of alternative k, whose hover read-out and legend entry also show its
-    // triangle and centre of gravity.
-    enum class TCurveMeaning { ScaleGrade, Alternative };
-    void SetCurveMeaning(TCurveMeaning meaning) { meaning_ = meaning; }
+    // The texts that depend on what the curves stand for, which only the
+    // chart's user knows. Each may be left empty.
+    struct TTexts {
+        // Lines shown under a hovered point's X and μ and, after the curve's
+        // title, as its legend entry's tool tip; "" for none.
+        std::function<QString(const TLineSeries&)> CurveDetails;
+        // What "Копировать данные" copies.
+        std::function<QString(const TChart&)> Data;
+        // A drawn curve as the spoken description names it; by default its shape.
+        std::function<QString(const TLineSeries&)> SpokenCurve;
+    };
+    void SetTexts(TTexts texts);
 
     bool AutomaticRange() const { return automaticRange_; }
     void RestoreAutomaticRange();
-
-    // Called by the curves: changes are drawn once the running event is done.
-    void MarkForRepaint();
-    void LegendChanged();
 
     // The text the hover read-out shows for the point nearest to `position`
     // (widget pixels), or "" when no drawn point is near.
@@ -57,9 +60,7 @@ public:
     // none or its curve is not drawn.
     QString LegendEntryText(const QPointF& position) const;
 
-    // "Копировать данные": a head line, then one line per drawn curve with
-    // its grade, numbers written as the cells write them; for alternatives
-    // also the centre of gravity and the place by it, largest first.
+    // "Копировать данные": what the chart's user makes of its curves.
     QString DataText() const;
     void CopyData();
 
@@ -86,9 +87,10 @@ protected:
     void updateLayout() override;
 
 private:
+    // Changes are drawn once the running event is done.
+    void MarkForRepaint();
+    void LegendChanged();
     void ApplyAutomaticRange();
-    // The lines of an alternative's triangle and centre of gravity.
-    QString AlternativeText(const TLineSeries& series) const;
     // The smallest X drawn in the pixel column that holds `pixel`.
     double PixelColumnStart(double pixel) const;
     void KeepTicksApart(QCPAxis& axis, const QCPRange& range);
@@ -102,7 +104,7 @@ private:
     bool automaticRange_ = true;
     bool settingRange_ = false;
     CommandRunner runCommand_;
-    TCurveMeaning meaning_ = TCurveMeaning::ScaleGrade;
+    TTexts texts_;
     QCPRange startXRange_;
     QCPRange startYRange_;
 };

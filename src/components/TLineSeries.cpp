@@ -1,12 +1,12 @@
 #include "TLineSeries.h"
 
 #include "SeriesGraph.h"
-#include "TChart.h"
 #include "ThinToPixelColumns.h"
 #include "fuzzy/Errors.h"
 
-TLineSeries::TLineSeries(TChart& chart, TColor color, const QString& title, bool active)
-    : chart_(chart), graph_(new SeriesGraph(chart.xAxis, chart.yAxis, *this)), color_(color),
+TLineSeries::TLineSeries(QCPAxis* keyAxis, QCPAxis* valueAxis, TColor color, const QString& title,
+                         bool active)
+    : graph_(new SeriesGraph(keyAxis, valueAxis, [this] { UpdateDrawnPoints(); })), color_(color),
       title_(title), active_(active)
 {
     graph_->setName(title);
@@ -23,20 +23,20 @@ TLineSeries::TLineSeries(TChart& chart, TColor color, const QString& title, bool
 void TLineSeries::Clear()
 {
     points_.Clear();
-    chart_.RestoreAutomaticRange();
-    Changed();
+    emit Emptied();
+    PointsChanged();
 }
 
 void TLineSeries::AddXY(double X, double Y)
 {
     points_.Add(X, Y);
-    Changed();
+    PointsChanged();
 }
 
 void TLineSeries::AddCurve(fuzzy::TCurve curve)
 {
     points_.AddCurve(std::move(curve));
-    Changed();
+    PointsChanged();
 }
 
 double TLineSeries::XValue(Index index) const
@@ -65,8 +65,7 @@ void TLineSeries::SetActive(bool active)
         graph_->addToLegend();
     else
         graph_->removeFromLegend();
-    chart_.LegendChanged();
-    chart_.MarkForRepaint();
+    emit ActiveChanged();
 }
 
 QCPGraph* TLineSeries::Graph() const
@@ -74,13 +73,12 @@ QCPGraph* TLineSeries::Graph() const
     return graph_;
 }
 
-void TLineSeries::Changed()
+void TLineSeries::PointsChanged()
 {
-    // One queued repaint however many points arrive before it.
     if (!drawnValid_)
         return;
     drawnValid_ = false;
-    chart_.MarkForRepaint();
+    emit Changed();
 }
 
 void TLineSeries::UpdateDrawnPoints()

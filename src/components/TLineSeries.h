@@ -3,25 +3,26 @@
 #include "SeriesPoints.h"
 #include "TColor.h"
 
+#include <QObject>
 #include <QString>
 #include <qcustomplot.h>
 
 class SeriesGraph;
-class TChart;
 
 // One curve of a chart: a polyline through its points in ascending X, in the
 // curve's colour, without markers. A membership curve is kept whole as its
 // generator and points added one by one are kept exactly; what the chart
 // draws is a per-pixel-column reduction of the points in view, made when the
 // chart is painted after the points, the range or the width changed, at a
-// cost that does not grow with the number of points.
-class TLineSeries {
+// cost that does not grow with the number of points. It draws on the axes
+// it is given and tells whoever shows it of changes through its signals.
+class TLineSeries : public QObject {
+    Q_OBJECT
+
 public:
     using Index = SeriesPoints::Index;
 
-    TLineSeries(TChart& chart, TColor color, const QString& title, bool active);
-    TLineSeries(const TLineSeries&) = delete;
-    TLineSeries& operator=(const TLineSeries&) = delete;
+    TLineSeries(QCPAxis* keyAxis, QCPAxis* valueAxis, TColor color, const QString& title, bool active);
 
     void Clear();
     // Inserted in ascending X after any points with the same X.
@@ -46,14 +47,21 @@ public:
     const fuzzy::TCurve& Curve() const { return points_.Curve(); }
     QCPGraph* Graph() const;
 
+signals:
+    // The points changed: what is drawn must be painted again. Sent once
+    // however many points arrive before the next painting.
+    void Changed();
+    // The curve was emptied.
+    void Emptied();
+    // Shown or hidden, and so in the legend or not.
+    void ActiveChanged();
+
+private:
+    void PointsChanged();
+    void CheckIndex(Index index) const;
     // Rebuilds what the graph draws when anything it depends on changed.
     void UpdateDrawnPoints();
 
-private:
-    void Changed();
-    void CheckIndex(Index index) const;
-
-    TChart& chart_;
     SeriesGraph* graph_;
     SeriesPoints points_;
     TColor color_;

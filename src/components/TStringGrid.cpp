@@ -2,6 +2,7 @@
 
 #include "CellEditorDelegate.h"
 #include "CellModel.h"
+#include "QtNumberText.h"
 #include "fuzzy/Errors.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
 
 std::string TStringGrid::Cell(int col, int row) const
 {
-    return Cells(col, row).toStdString();
+    return QtNumberText::CoreText(Cells(col, row));
 }
 
 int TStringGrid::ColCount() const

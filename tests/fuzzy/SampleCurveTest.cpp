@@ -2,13 +2,13 @@
 #include "fuzzy/Errors.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
+#include "support/Points.h"
 #include "support/SerialCurve.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,8 +16,6 @@
 using namespace fuzzy;
 
 namespace {
-
-using Points = std::vector<TPoint>;
 
 // The points delivered before the sampler finished or failed, and the
 // failure, in the shape of the serial reference's.
@@ -33,19 +31,6 @@ Sampled Sample(const TGrade& grade, Extended step)
         sampled.message = error.what();
     }
     return sampled;
-}
-
-Points PointsOf(const TCurve& curve)
-{
-    Points points;
-    for (TCurve::Index i = 0; i < curve.Count(); ++i)
-        points.push_back(curve.Point(i));
-    return points;
-}
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 int CountBelow(const Points& curve, double x)

@@ -1,17 +1,22 @@
 #include "CurvePoints.h"
 
-QList<QPointF> PointsOf(const TLineSeries& series)
+#include <QByteArray>
+#include <QStringList>
+
+Points PointsOf(const TLineSeries& series)
 {
-    QList<QPointF> points;
+    Points points;
     for (TLineSeries::Index i = 0; i < series.Count(); ++i)
-        points.append({series.XValue(i), series.YValue(i)});
+        points.push_back({series.XValue(i), series.YValue(i)});
     return points;
 }
 
-QList<QPointF> PointsOf(const fuzzy::TCurve& curve)
+char* fuzzy::toString(const Points& points)
 {
-    QList<QPointF> points;
-    for (fuzzy::TCurve::Index i = 0; i < curve.Count(); ++i)
-        points.append({curve.X(i), curve.Y(i)});
-    return points;
+    QStringList shown;
+    for (std::size_t i = 0; i < points.size() && i < 20; ++i)
+        shown << QStringLiteral("(%1, %2)").arg(points[i].X, 0, 'g', 17).arg(points[i].Y, 0, 'g', 17);
+    if (points.size() > 20)
+        shown << QStringLiteral("… %1 points").arg(points.size());
+    return qstrdup(shown.join(QStringLiteral(", ")).toUtf8().constData());
 }

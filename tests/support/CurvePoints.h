@@ -1,11 +1,12 @@
 #pragma once
 
 #include "components/TLineSeries.h"
-#include "fuzzy/Curve.h"
+#include "support/Points.h"
 
-#include <QList>
-#include <QPointF>
+// The points a chart curve holds, for comparing with whole curves.
+Points PointsOf(const TLineSeries& series);
 
-// The points of a curve, for comparing whole curves.
-QList<QPointF> PointsOf(const TLineSeries& series);
-QList<QPointF> PointsOf(const fuzzy::TCurve& curve);
+namespace fuzzy {
+// What QCOMPARE prints of differing lists of points.
+char* toString(const Points& points);
+} // namespace fuzzy

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QAccessible>
 #include <QToolButton>
@@ -33,17 +33,10 @@ void ClickAndLetDraw(QPushButton* button)
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        fuzzy::SetDecimalSeparator(",");
-        form = OpenForm();
-    }
-    void cleanup() { form.reset(); }
-
     void everyControlHasASpokenName_data()
     {
         QTest::addColumn<QString>("name");
@@ -162,9 +155,6 @@ private slots:
         chart.replot();
         QCOMPARE(chart.accessibleDescription(), description);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(AccessibilityTest)

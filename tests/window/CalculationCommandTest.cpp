@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 #include "support/SerialCurve.h"
 
 namespace {
@@ -31,17 +31,10 @@ QList<int> PointCounts(TForm1& form)
 
 } // namespace
 
-class CalculationCommandTest : public QObject {
+class CalculationCommandTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        fuzzy::SetDecimalSeparator(",");
-        form = OpenForm();
-    }
-    void cleanup() { form.reset(); }
-
     void convolvedGradeIsDrawnAsCurveOne()
     {
         ErrorBoxes boxes;
@@ -70,12 +63,12 @@ private slots:
         TypeReference(*form, {{"2", "1"}, {"1", "2"}, {"2", "1"}, {"1", "1"}, {"2", "2"}, {"1", "2"}, {"2", "2"}});
         form->LabeledEdit3->setText("6");
         form->Button2->click();
-        QList<QList<QPointF>> first;
+        QList<Points> first;
         for (int i = 1; i <= 6; ++i)
             first << PointsOf(form->Chart2->Series(i));
         form->Button2->click();
         for (int i = 1; i <= 6; ++i) {
-            QVERIFY(!first[i - 1].isEmpty());
+            QVERIFY(!first[i - 1].empty());
             QCOMPARE(PointsOf(form->Chart2->Series(i)), first[i - 1]);
         }
         QCOMPARE(form->Series8->Count(), TLineSeries::Index(0));
@@ -177,9 +170,6 @@ private slots:
             }
         }
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(CalculationCommandTest)

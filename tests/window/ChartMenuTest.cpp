@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "components/FileDialog.h"
 
@@ -37,14 +37,13 @@ struct FileDialogs {
 
 } // namespace
 
-class ChartMenuTest : public QObject {
+class ChartMenuTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        fuzzy::SetDecimalSeparator(",");
-        form = OpenForm();
+        WindowTest::init();
         form->StringGrid2->SetCells(1, 1, "0");
         form->StringGrid2->SetCells(2, 1, "1");
         form->StringGrid2->SetCells(1, 2, "1");
@@ -52,7 +51,6 @@ private slots:
         form->Button1->click();
         form->Chart1->replot();
     }
-    void cleanup() { form.reset(); }
 
     void itemsOfBothCharts()
     {
@@ -130,9 +128,6 @@ private slots:
         QCOMPARE(chart->xAxis->range(), automatic);
         QVERIFY(chart->AutomaticRange());
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(ChartMenuTest)

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -38,17 +38,10 @@ QString CopiedData(TChart& chart)
 
 } // namespace
 
-class ChartReadoutTest : public QObject {
+class ChartReadoutTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        fuzzy::SetDecimalSeparator(",");
-        form = OpenForm();
-    }
-    void cleanup() { form.reset(); }
-
     void scaleDataAreTheDrawnGrades()
     {
         TypeScale(*form);
@@ -128,9 +121,6 @@ private slots:
         form->Button1->click();
         QCOMPARE(ranges().first(), startUp.first());
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(ChartReadoutTest)

@@ -1,17 +1,14 @@
 #include "ApplicationIcon.h"
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 
-class FormTest : public QObject {
+class FormTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { form = OpenForm(); }
-    void cleanup() { form.reset(); }
-
     void windowCaptionPlaceAndLook()
     {
         QCOMPARE(form->windowTitle(),
@@ -227,9 +224,6 @@ private slots:
         QApplication::sendEvent(form.get(), &change);
         QCOMPARE(fuzzy::DecimalSeparator(), fromLocale);
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(FormTest)

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -7,7 +7,7 @@
 
 // Run with QT_SCALE_FACTOR set: the layout is the one designed for 96
 // pixels per inch, drawn with that many more device pixels.
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -16,9 +16,6 @@ private slots:
         ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
         QVERIFY2(ratio > 1, "QT_SCALE_FACTOR names no ratio above 1");
     }
-    void init() { form = OpenForm(); }
-    void cleanup() { form.reset(); }
-
     void windowKeepsItsLayoutInLogicalPixels()
     {
         QCOMPARE(form->devicePixelRatioF(), ratio);
@@ -79,7 +76,6 @@ private slots:
 
 private:
     double ratio = 0;
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(HighDpiTest)

@@ -10,7 +10,6 @@
 #include <random>
 #include <stdexcept>
 
-using Points = QList<QPointF>;
 Q_DECLARE_METATYPE(Points)
 
 namespace {
@@ -55,8 +54,8 @@ private slots:
         QFETCH(Points, stored);
         TChart chart(nullptr);
         TLineSeries& series = chart.AddSeries(clBlue, "1", true);
-        for (const QPointF& point : added)
-            series.AddXY(point.x(), point.y());
+        for (const fuzzy::TPoint& point : added)
+            series.AddXY(point.X, point.Y);
         QCOMPARE(PointsOf(series), stored);
     }
 
@@ -77,11 +76,11 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, series.AddCurve(curve));
 
         Points expected = PointsOf(curve);
-        expected.insert(21, {x20, -5});
-        expected.insert(21, {x20, -2});
-        expected.insert(10, {x10, -1});
-        expected.prepend({-1, -3});
-        expected.append({5, 4});
+        expected.insert(expected.begin() + 21, {x20, -5});
+        expected.insert(expected.begin() + 21, {x20, -2});
+        expected.insert(expected.begin() + 10, {x10, -1});
+        expected.insert(expected.begin(), {-1, -3});
+        expected.push_back({5, 4});
         QCOMPARE(PointsOf(series), expected);
 
         // Extremes and nearest values found by search equal those of a scan,
@@ -91,11 +90,11 @@ private slots:
         for (const auto& [first, last] : ranges) {
             int min = first, max = first, nearest = first;
             for (int i = first; i < last; ++i) {
-                if (expected[i].y() < expected[min].y())
+                if (expected[i].Y < expected[min].Y)
                     min = i;
-                if (expected[i].y() > expected[max].y())
+                if (expected[i].Y > expected[max].Y)
                     max = i;
-                if (std::fabs(expected[i].y() - 0.3) < std::fabs(expected[nearest].y() - 0.3))
+                if (std::fabs(expected[i].Y - 0.3) < std::fabs(expected[nearest].Y - 0.3))
                     nearest = i;
             }
             const auto found = points.MinMaxY(first, last);

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -46,11 +45,11 @@ Outcome ExpectedScale(const TForm1& form)
 {
     Outcome outcome;
     try {
-        const int count = fuzzy::TextToInteger(form.LabeledEdit1->text().toStdString());
+        const int count = QtNumberText::ToInteger(form.LabeledEdit1->text());
         for (int k = 1; k <= count; ++k) {
             const auto from = fuzzy::TextToReal(form.StringGrid2->Cell(1, k));
             const auto to = fuzzy::TextToReal(form.StringGrid2->Cell(2, k));
-            outcome.middles.push_back({k, QString::fromStdString(fuzzy::RealToText(fuzzy::ComputeMiddle(from, to)))});
+            outcome.middles.push_back({k, QtNumberText::FromReal(fuzzy::ComputeMiddle(from, to))});
             if (k == 6)
                 continue;
             const fuzzy::TGrade grade = fuzzy::ScaleGrade(from, to);
@@ -71,9 +70,9 @@ Outcome ExpectedCalculation(const TForm1& form)
 {
     Outcome outcome;
     try {
-        const int count = fuzzy::TextToInteger(form.LabeledEdit3->text().toStdString());
+        const int count = QtNumberText::ToInteger(form.LabeledEdit3->text());
         for (int i = 1; i <= count; ++i) {
-            const int criteria = fuzzy::TextToInteger(form.LabeledEdit4->text().toStdString());
+            const int criteria = QtNumberText::ToInteger(form.LabeledEdit4->text());
             const fuzzy::TGrade result =
                 fuzzy::ConvolveAlternative(*form.StringGrid1, *form.StringGrid2, i, criteria);
             // The result chart has curves 0 ... 6 only.
@@ -102,11 +101,6 @@ void TypeText(QWidget* widget, const QString& text)
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
-}
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Every point of a curve of up to a million points; of a wider one, both
@@ -152,7 +146,7 @@ private:
 
     QString Real()
     {
-        const QString separator = QString::fromStdString(fuzzy::DecimalSeparator());
+        const QString separator = QtNumberText::DecimalSeparator();
         QString text = QString::number(Pick(21) - 10);
         if (Pick(2))
             text += separator + QString::number(Pick(1000));
@@ -269,7 +263,7 @@ private:
     // get through to their curves before later actions spoil it again.
     void EnterAWholeTask()
     {
-        const QString separator = QString::fromStdString(fuzzy::DecimalSeparator());
+        const QString separator = QtNumberText::DecimalSeparator();
         const auto real = [&](int hundredths) {
             return QString::number(hundredths / 100) + separator +
                    QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QScrollBar>
 
@@ -30,24 +30,17 @@ QList<int> PointCounts(TForm1& form)
     return counts;
 }
 
-QList<QPointF> Curve(double from, double middle, double to)
+Points Curve(double from, double middle, double to)
 {
     return PointsOf(fuzzy::SampleCurve({from, middle, to}, fuzzy::ScaleStep));
 }
 
 } // namespace
 
-class ScaleCommandTest : public QObject {
+class ScaleCommandTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        fuzzy::SetDecimalSeparator(",");
-        form = OpenForm();
-    }
-    void cleanup() { form.reset(); }
-
     void twoGradesGetMiddlesAndCurves()
     {
         ErrorBoxes boxes;
@@ -169,7 +162,7 @@ private slots:
         QCOMPARE(Middles(*form, int(middles.size())), middles);
         QCOMPARE(PointCounts(*form), points);
         if (points[1] == 1)
-            QCOMPARE(PointsOf(*form->Series2), QList<QPointF>({{0.3, 0}}));
+            QCOMPARE(PointsOf(*form->Series2), Points({{0.3, 0}}));
         // The window stays usable: the next click works on mended input.
         form->LabeledEdit1->setText("3");
         TypeGrades(*form, {{"0", "1"}, {"1", "2"}, {"2", "3"}});
@@ -177,9 +170,6 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(PointsOf(*form->Series4), Curve(2, 2.5, 3));
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(ScaleCommandTest)

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include <QToolButton>
 
@@ -28,13 +28,10 @@ void Step(TUpDown* upDown, Via via)
 
 Q_DECLARE_METATYPE(Via)
 
-class SpinTest : public QObject {
+class SpinTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { form = OpenForm(); }
-    void cleanup() { form.reset(); }
-
     void eachStepWritesTheEditAndResizesItsTable_data()
     {
         QTest::addColumn<QString>("spin");
@@ -129,9 +126,6 @@ private slots:
             criteria << form->StringGrid1->model()->headerData(col, Qt::Horizontal).toString();
         QCOMPARE(criteria, QStringList({"C1", "C2", "C3", "C4", "C5", "C6"}));
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(SpinTest)

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "WindowTest.h"
 
 #include "components/ReadableTicker.h"
 
@@ -21,12 +21,12 @@ QString UnreadableLabels(const QCPAxis& axis)
     const QFontMetricsF metrics(axis.tickLabelFont());
     const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
     const bool horizontal = axis.orientation() == Qt::Horizontal;
-    const QString separator = QString::fromStdString(fuzzy::DecimalSeparator());
+    const QString separator = QtNumberText::DecimalSeparator();
     for (int i = 0; i < labels.size(); ++i) {
         for (const QChar c : labels[i])
             if (!(c >= '0' && c <= '9') && c != '-' && c != 'E' && QString(c) != separator)
                 return QString("'%1' holds '%2'").arg(labels[i], c);
-        const double read = double(fuzzy::TextToReal(labels[i].toStdString()));
+        const double read = double(QtNumberText::ToReal(labels[i]));
         if (std::abs(read - ticks[i]) > std::abs(ticks[i]) * 1e-14)
             return QString("'%1' names %2").arg(labels[i]).arg(ticks[i], 0, 'g', 17);
         if (i == 0)
@@ -46,17 +46,10 @@ QString UnreadableLabels(const QCPAxis& axis)
 
 } // namespace
 
-class TickLabelTest : public QObject {
+class TickLabelTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        fuzzy::SetDecimalSeparator(",");
-        form = OpenForm();
-    }
-    void cleanup() { form.reset(); }
-
     void labelsOfHardRangesCanBeRead_data()
     {
         QTest::addColumn<double>("lower");
@@ -140,9 +133,6 @@ private slots:
             }
         }
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(TickLabelTest)

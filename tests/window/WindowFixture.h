@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Unit1.h"
+#include "components/QtNumberText.h"
 #include "support/CurvePoints.h"
 #include "fuzzy/NumberText.h"
 

@@ -1,7 +1,7 @@
 #include "TChart.h"
 
+#include "ChartImage.h"
 #include "CurvesDescription.h"
-#include "FileDialog.h"
 #include "ReadableTicker.h"
 #include "QtNumberText.h"
 #include "TLineSeries.h"
@@ -9,8 +9,6 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QToolTip>
@@ -325,57 +323,25 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
 std::unique_ptr<QMenu> TChart::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    const auto run = [this](void (TChart::*command)()) {
+    const auto run = [this](void (*command)(TChart&)) {
         return [this, command] {
             if (runCommand_)
-                runCommand_([this, command] { (this->*command)(); });
+                runCommand_([this, command] { command(*this); });
             else
-                (this->*command)();
+                command(*this);
         };
     };
     connect(menu->addAction(QStringLiteral("Копировать изображение")), &QAction::triggered, this,
-            run(&TChart::CopyImage));
+            run([](TChart& chart) { CopyChartImage(chart); }));
     connect(menu->addAction(QStringLiteral("Сохранить изображение…")), &QAction::triggered, this,
-            run(&TChart::SaveImageAs));
+            run([](TChart& chart) { SaveChartImageAs(chart, chart.Title()); }));
     connect(menu->addAction(QStringLiteral("Копировать данные")), &QAction::triggered, this,
-            run(&TChart::CopyData));
+            run([](TChart& chart) { chart.CopyData(); }));
     connect(menu->addAction(QStringLiteral("Исходный масштаб")), &QAction::triggered, this, [this] {
         RestoreAutomaticRange();
         replot();
     });
     return menu;
-}
-
-void TChart::CopyImage()
-{
-    const QPixmap image = toPixmap(width(), height(), devicePixelRatioF());
-    QGuiApplication::clipboard()->setImage(image.toImage());
-}
-
-void TChart::SaveImageAs()
-{
-    QFileDialog dialog(this, QStringLiteral("Сохранить изображение"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString png = QStringLiteral("PNG (*.png)");
-    const QString pdf = QStringLiteral("PDF (*.pdf)");
-    dialog.setNameFilters({png, pdf});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(Title() + QStringLiteral(".png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pdf](const QString& filter) {
-        dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("png"));
-    });
-    const QString path = RunFileDialog(dialog);
-    if (!path.isEmpty())
-        SaveImage(path);
-}
-
-void TChart::SaveImage(const QString& path)
-{
-    const bool saved = QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
-                           ? savePdf(path, width(), height())
-                           : savePng(path, width(), height(), devicePixelRatioF());
-    if (!saved)
-        throw fuzzy::Exception("Cannot write the image to '" + path.toStdString() + "'");
 }
 
 void TChart::SetCommandRunner(CommandRunner runner)

@@ -67,14 +67,6 @@ public:
     // The right-click menu: "Копировать изображение", "Сохранить изображение…",
     // "Копировать данные", "Исходный масштаб".
     std::unique_ptr<QMenu> MakeContextMenu();
-    // The chart as drawn, at the screen's pixel ratio, to the clipboard.
-    void CopyImage();
-    // Asks for a PNG or PDF file, the title as the default name, and writes
-    // the chart into it.
-    void SaveImageAs();
-    // PDF for a name ending in ".pdf", PNG otherwise. Throws fuzzy::Exception
-    // when the file cannot be written.
-    void SaveImage(const QString& path);
 
     // Runs what a menu command does, so that the window can show what it
     // throws; by default the command simply runs.

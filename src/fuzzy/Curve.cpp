@@ -133,10 +133,10 @@ private:
     bool Reciprocal(Extended divisor, Extended& reciprocal)
     {
         if (divisor == 0)
-            return Fail(TCurve::Failure::ZeroDivide, "Floating point division by zero");
+            return Fail(TCurve::Failure::ZeroDivide, ZeroDivideMessage);
         reciprocal = 1 / divisor;
         if (std::isinf(reciprocal))
-            return Fail(TCurve::Failure::Overflow, "Floating point overflow");
+            return Fail(TCurve::Failure::Overflow, OverflowMessage);
         return true;
     }
 
@@ -151,19 +151,19 @@ private:
                 const Index finite = FiniteOrdinates(x, run.Dx, run.Count);
                 Append(x, run.Dx, finite);
                 if (finite < run.Count)
-                    return Fail(TCurve::Failure::Overflow, "Floating point overflow");
+                    return Fail(TCurve::Failure::Overflow, OverflowMessage);
                 x += static_cast<double>(run.Count) * run.Dx;
                 if (!(x < end))
                     return true;
                 continue;
             }
             if (std::isinf(curve_.OrdinateAt(curve_.count_, x)))
-                return Fail(TCurve::Failure::Overflow, "Floating point overflow");
+                return Fail(TCurve::Failure::Overflow, OverflowMessage);
             Append(x, 0, 1);
             const double next = Advance(x, step);
             // An X that was infinite from the start does not overflow.
             if (std::isinf(next) && !std::isinf(x))
-                return Fail(TCurve::Failure::Overflow, "Floating point overflow");
+                return Fail(TCurve::Failure::Overflow, OverflowMessage);
             const bool more = next < end;
             // Nothing else can keep a half from ending.
             if (more && next == x)

@@ -6,6 +6,11 @@
 
 namespace fuzzy {
 
+// The texts of the two arithmetic failures, raised with these words wherever
+// they arise.
+inline constexpr char ZeroDivideMessage[] = "Floating point division by zero";
+inline constexpr char OverflowMessage[] = "Floating point overflow";
+
 // Base of every failure the tool reports; what() is the text shown to the user.
 class Exception : public std::exception {
 public:
@@ -27,14 +32,14 @@ public:
 class EZeroDivide : public Exception {
 public:
     using Exception::Exception;
-    EZeroDivide() : Exception("Floating point division by zero") {}
+    EZeroDivide() : Exception(ZeroDivideMessage) {}
 };
 
 // Floating-point overflow, and a curve whose running X stops advancing.
 class EOverflow : public Exception {
 public:
     using Exception::Exception;
-    EOverflow() : Exception("Floating point overflow") {}
+    EOverflow() : Exception(OverflowMessage) {}
 };
 
 // An index outside a list.

@@ -152,7 +152,8 @@ private:
                 Append(x, run.Dx, finite);
                 if (finite < run.Count)
                     return Fail(TCurve::Failure::Overflow, OverflowMessage);
-                x += static_cast<double>(run.Count) * run.Dx;
+                // The next run starts at the point just past this one.
+                x = TCurve::RunX(x, run.Dx, run.Count);
                 if (!(x < end))
                     return true;
                 continue;
@@ -181,8 +182,7 @@ private:
     Index FiniteOrdinates(double x0, double dx, Index count) const
     {
         const auto overflows = [&](Index i) {
-            const double x = i == 0 ? x0 : x0 + static_cast<double>(i) * dx;
-            return std::isinf(curve_.OrdinateAt(curve_.count_ + i, x));
+            return std::isinf(curve_.OrdinateAt(curve_.count_ + i, TCurve::RunX(x0, dx, i)));
         };
         if (overflows(0))
             return 0;
@@ -230,9 +230,7 @@ TCurve::Index TCurve::RunEnd(std::size_t run) const
 double TCurve::X(Index index) const
 {
     const Run& run = runs_[RunOf(index)];
-    const Index offset = index - run.First;
-    // The first point as it was reached, a negative zero included.
-    return offset == 0 ? run.X0 : run.X0 + static_cast<double>(offset) * run.Dx;
+    return RunX(run.X0, run.Dx, index - run.First);
 }
 
 double TCurve::OrdinateAt(Index index, double x) const
@@ -287,9 +285,7 @@ void TCurve::ForEachPoint(const std::function<void(double X, double Y)>& visit) 
         for (Index done = 0; done < count; done += Batch) {
             const Index n = std::min(Batch, count - done);
             for (Index j = 0; j < n; ++j)
-                xs[j] = run.X0 + static_cast<double>(done + j) * run.Dx;
-            if (done == 0)
-                xs[0] = run.X0;
+                xs[j] = RunX(run.X0, run.Dx, done + j);
             if (rising) {
                 const Extended rise = rising_;
                 for (Index j = 0; j < n; ++j)

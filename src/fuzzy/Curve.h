@@ -87,6 +87,14 @@ private:
         double Dx;
     };
 
+    // The X of the point `offset` places into a run (or just past it): the
+    // first point as it was reached, a negative zero included, else
+    // X0 + offset * Dx with the product and the sum each rounded to double.
+    static double RunX(double x0, double dx, Index offset)
+    {
+        return offset == 0 ? x0 : x0 + static_cast<double>(offset) * dx;
+    }
+
     std::size_t RunOf(Index index) const;
     Index RunEnd(std::size_t run) const;
     double OrdinateAt(Index index, double x) const;
@@ -122,8 +130,7 @@ TCurve::Index TCurve::FirstReached(Index first, Index last, Reached reached) con
         return last;
     const auto pointReached = [&](std::size_t run, Index index) {
         const Run& r = runs_[run];
-        const Index offset = index - r.First;
-        return reached(index, offset == 0 ? r.X0 : r.X0 + static_cast<double>(offset) * r.Dx);
+        return reached(index, RunX(r.X0, r.Dx, index - r.First));
     };
     const std::size_t firstRun = RunOf(first);
     const auto startOf = [&](std::size_t run) { return run == firstRun ? first : runs_[run].First; };

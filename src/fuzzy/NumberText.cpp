@@ -227,10 +227,10 @@ std::string RealToText(Extended value)
     digits.resize(15);
     if (roundUp) {
         int at = 14;
-        while (at >= 0 && digits[at] == '9')
-            digits[at--] = '0';
+        while (at >= 0 && digits[static_cast<std::size_t>(at)] == '9')
+            digits[static_cast<std::size_t>(at--)] = '0';
         if (at >= 0) {
-            ++digits[at];
+            ++digits[static_cast<std::size_t>(at)];
         } else {
             digits = "1";
             ++decimalExponent;

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setWindowIcon(ApplicationIcon());
     // Ties the window to its menu entry where the task bar matches by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.quorvane"));
 #if defined(_WIN32)
     WindowsSettingsFilter settingsFilter;
     application.installNativeEventFilter(&settingsFilter);

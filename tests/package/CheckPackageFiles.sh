@@ -7,9 +7,10 @@ package=$1
 listing=$(dpkg-deb --contents "$package")
 missing=0
 for file in usr/bin/quorvane \
-            usr/share/applications/quorvane.desktop \
-            usr/share/metainfo/quorvane.metainfo.xml \
-            usr/share/doc/quorvane/copyright \
+            usr/share/applications/org.quorvane.quorvane.desktop \
+            usr/share/metainfo/org.quorvane.quorvane.metainfo.xml \
+            usr/share/doc/quorvane/{copyright,changelog.gz} \
+            usr/share/man/man1/quorvane.1.gz usr/share/man/ru/man1/quorvane.1.gz \
             usr/share/icons/hicolor/scalable/apps/quorvane.svg \
             usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/quorvane.png; do
   if ! grep -q " \./$file\$" <<<"$listing"; then

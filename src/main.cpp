@@ -1,5 +1,6 @@
 #include "ApplicationIcon.h"
 #include "ErrorBox.h"
+#include "QtTranslations.h"
 #include "Unit1.h"
 #include "fuzzy/NumberText.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     fuzzy::ReadDecimalSeparator();
     QApplication application(argc, argv);
+    InstallQtTranslations();
     QApplication::setApplicationName(ApplicationTitle());
     QApplication::setWindowIcon(ApplicationIcon());
     // Ties the window to its menu entry where the task bar matches by it.

@@ -9,10 +9,17 @@ class QCustomPlot;
 // At the screen's pixel ratio.
 void CopyChartImage(QCustomPlot& chart);
 
-// Asks for a PNG or PDF file, `name` as the default name, and writes the
-// chart into it; nothing when the user cancels.
+// Asks for a PNG, JPEG, BMP or PDF file, `name` as the default name, and
+// writes the chart into it as the file's name says; nothing when the user
+// cancels.
 void SaveChartImageAs(QCustomPlot& chart, const QString& name);
 
-// PDF for a name ending in ".pdf", PNG otherwise. Throws fuzzy::Exception
-// when the file cannot be written.
+// The file that a name chosen with a filter of the save dialog stands for:
+// a name ending in an extension of one of the formats keeps it; any other
+// ("chart", "chart.gif") gets the extension of `nameFilter`'s format added.
+QString ImageFileName(const QString& path, const QString& nameFilter);
+
+// In the format that the name's extension says: PNG, JPEG, BMP or PDF.
+// Throws fuzzy::Exception when the file cannot be written, or when its
+// extension names none of these formats.
 void SaveChartImage(QCustomPlot& chart, const QString& path);

@@ -26,7 +26,9 @@ const std::array<ImageType, 4>& ImageTypes()
 {
     static const std::array<ImageType, 4> types = {{
         {ImageFormat::Png, QStringLiteral("PNG (*.png)"), {QStringLiteral("png")}},
-        {ImageFormat::Jpeg, QStringLiteral("JPEG (*.jpg *.jpeg)"), {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
+        {ImageFormat::Jpeg,
+         QStringLiteral("JPEG (*.jpg *.jpeg)"),
+         {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
         {ImageFormat::Bmp, QStringLiteral("BMP (*.bmp)"), {QStringLiteral("bmp")}},
         {ImageFormat::Pdf, QStringLiteral("PDF (*.pdf)"), {QStringLiteral("pdf")}},
     }};
@@ -109,7 +111,8 @@ QString ImageFileName(const QString& path, const QString& nameFilter)
 {
     if (TypeOfName(path))
         return path;
-    return path + (path.endsWith(u'.') ? QString() : QStringLiteral(".")) + TypeOfFilter(nameFilter).extensions.front();
+    return path + (path.endsWith(u'.') ? QString() : QStringLiteral(".")) +
+           TypeOfFilter(nameFilter).extensions.front();
 }
 
 void SaveChartImage(QCustomPlot& chart, const QString& path)

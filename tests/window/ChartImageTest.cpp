@@ -65,29 +65,29 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format"); // as QImageReader names it; "pdf" for PDF
+        QTest::addColumn<QString>("written");
         const QString png = "PNG (*.png)", jpeg = "JPEG (*.jpg *.jpeg)", bmp = "BMP (*.bmp)", pdf = "PDF (*.pdf)";
         // The name's extension decides, whatever the filter.
-        QTest::newRow("png") << png << "chart.png" << "chart.png" << QByteArray("png");
-        QTest::newRow("jpg under PNG") << png << "chart.jpg" << "chart.jpg" << QByteArray("jpeg");
-        QTest::newRow("JPEG in capitals under PDF") << pdf << "chart.JPEG" << "chart.JPEG" << QByteArray("jpeg");
-        QTest::newRow("bmp under JPEG") << jpeg << "chart.bmp" << "chart.bmp" << QByteArray("bmp");
-        QTest::newRow("pdf under BMP") << bmp << "chart.pdf" << "chart.pdf" << QByteArray("pdf");
+        QTest::newRow("png") << png << "chart.png" << QByteArray("png") << "chart.png";
+        QTest::newRow("jpg under PNG") << png << "chart.jpg" << QByteArray("jpeg") << "chart.jpg";
+        QTest::newRow("JPEG in capitals under PDF") << pdf << "chart.JPEG" << QByteArray("jpeg") << "chart.JPEG";
+        QTest::newRow("bmp under JPEG") << jpeg << "chart.bmp" << QByteArray("bmp") << "chart.bmp";
+        QTest::newRow("pdf under BMP") << bmp << "chart.pdf" << QByteArray("pdf") << "chart.pdf";
         // No extension, or one of no format: the filter's is added.
-        QTest::newRow("none under JPEG") << jpeg << "chart" << "chart.jpg" << QByteArray("jpeg");
-        QTest::newRow("none under PDF") << pdf << "chart" << "chart.pdf" << QByteArray("pdf");
-        QTest::newRow("gif under PNG") << png << "chart.gif" << "chart.gif.png" << QByteArray("png");
-        QTest::newRow("gif under BMP") << bmp << "chart.gif" << "chart.gif.bmp" << QByteArray("bmp");
-        QTest::newRow("dotted name under JPEG") << jpeg << "v1.2" << "v1.2.jpg" << QByteArray("jpeg");
-        QTest::newRow("closing dot under PNG") << png << "chart." << "chart.png" << QByteArray("png");
+        QTest::newRow("none under JPEG") << jpeg << "chart" << QByteArray("jpeg") << "chart.jpg";
+        QTest::newRow("none under PDF") << pdf << "chart" << QByteArray("pdf") << "chart.pdf";
+        QTest::newRow("gif under PNG") << png << "chart.gif" << QByteArray("png") << "chart.gif.png";
+        QTest::newRow("gif under BMP") << bmp << "chart.gif" << QByteArray("bmp") << "chart.gif.bmp";
+        QTest::newRow("dotted name under JPEG") << jpeg << "v1.2" << QByteArray("jpeg") << "v1.2.jpg";
+        QTest::newRow("closing dot under PNG") << png << "chart." << QByteArray("png") << "chart.png";
     }
     void writtenInTheFormatItsNameSays()
     {
         QFETCH(QString, filter);
         QFETCH(QString, typed);
-        QFETCH(QString, written);
         QFETCH(QByteArray, format);
+        QFETCH(QString, written);
         SaveAs user(filter, folder.filePath(typed));
         SaveChartImageAs(*plot, "chart");
 
@@ -164,7 +164,8 @@ private slots:
             SaveChartImage(*plot, folder.filePath("chart.gif"));
             QFAIL("no error");
         } catch (const fuzzy::Exception& error) {
-            QVERIFY2(QString(error.what()).contains("extension names none of PNG, JPEG, BMP and PDF"), error.what());
+            QVERIFY2(QString(error.what()).contains("extension names none of PNG, JPEG, BMP and PDF"),
+                     error.what());
         }
         QVERIFY(QDir(folder.path()).isEmpty());
     }

@@ -98,7 +98,8 @@ private slots:
         Item(*form->Chart2->MakeContextMenu(), "Сохранить изображение…")->trigger();
         QVERIFY(dialogs.saving);
         QVERIFY2(dialogs.offeredName.endsWith("/Полученные данные.png"), qPrintable(dialogs.offeredName));
-        QCOMPARE(dialogs.filters, QStringList({"PNG (*.png)", "JPEG (*.jpg *.jpeg)", "BMP (*.bmp)", "PDF (*.pdf)"}));
+        QCOMPARE(dialogs.filters,
+                 QStringList({"PNG (*.png)", "JPEG (*.jpg *.jpeg)", "BMP (*.bmp)", "PDF (*.pdf)"}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(4), signature);

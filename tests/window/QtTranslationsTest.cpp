@@ -38,7 +38,8 @@ private slots:
         const QTranslator* translator = InstallQtTranslations();
         QCOMPARE(translator != nullptr, texts.translated);
         if (translator)
-            QVERIFY2(translator->filePath().endsWith("/qtbase_" + expected + ".qm"), qPrintable(translator->filePath()));
+            QVERIFY2(translator->filePath().endsWith("/qtbase_" + expected + ".qm"),
+                     qPrintable(translator->filePath()));
 
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), texts.cancel);

@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "fuzzy/Errors.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
@@ -10,6 +12,59 @@ namespace {
 // character, so that the box wraps them within the screen instead of
 // cutting them at its edge.
 constexpr int LongestUnbroken = 20;
+
+ErrorBoxRunner& Runner()
+{
+    static ErrorBoxRunner runner;
+    return runner;
+}
+
+void ShowMessage(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithLineBreaks(message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    if (Runner())
+        Runner()(box);
+    else
+        box.exec();
+}
+
+QString WithControlPictures(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return text;
+}
+
+} // namespace
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Quorvane");
+}
+
+QString BoxMessage(const QString& message)
+{
+    QString text = message;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    text = WithControlPictures(text);
+    if (text.size() > 2 * BoxTextKept + 1) {
+        // A cut through a surrogate pair drops its half.
+        qsizetype head = BoxTextKept;
+        if (text.at(head - 1).isHighSurrogate())
+            --head;
+        qsizetype tail = BoxTextKept;
+        if (text.at(text.size() - tail).isLowSurrogate())
+            --tail;
+        text = text.left(head) + QChar(0x2026) + text.right(tail);
+    }
+    return text;
+}
 
 QString WithLineBreaks(const QString& text)
 {
@@ -33,52 +88,45 @@ QString WithLineBreaks(const QString& text)
     return broken;
 }
 
-ErrorBoxRunner& Runner()
-{
-    static ErrorBoxRunner runner;
-    return runner;
-}
-
-void ShowMessage(const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    if (Runner())
-        Runner()(box);
-    else
-        box.exec();
-}
-
-} // namespace
-
-QString ApplicationTitle()
-{
-    return QStringLiteral("Quorvane");
-}
-
 QString ErrorBoxText(const QString& message)
 {
-    QString text = message;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    if (text.size() > 2 * BoxTextKept + 1)
-        text = text.left(BoxTextKept) + QChar(0x2026) + text.right(BoxTextKept);
-    return WithLineBreaks(text);
+    return WithLineBreaks(BoxMessage(message));
+}
+
+QString ErrorMessage(const std::exception& error)
+{
+    // what() ends at the first NUL; a text quoted from a cell may hold one.
+    if (const auto* own = dynamic_cast<const fuzzy::Exception*>(&error))
+        return QString::fromStdString(own->Message());
+    return QString::fromUtf8(error.what());
 }
 
 void ShowException(const std::exception& error)
 {
-    ShowMessage(QString::fromUtf8(error.what()));
+    ShowMessage(BoxMessage(ErrorMessage(error)));
 }
 
 void RunHandler(const std::function<void()>& handler)
 {
+    RunHandler(handler, {});
+}
+
+void RunHandler(const std::function<void()>& handler, const TErrorSteps& steps)
+{
+    const auto show = [&steps](const std::exception* error, const QString& message) {
+        const QString shown = BoxMessage(message);
+        if (steps.BeforeBox)
+            steps.BeforeBox(error, shown);
+        ShowMessage(shown);
+        if (steps.AfterBox)
+            steps.AfterBox();
+    };
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowException(error);
+        show(&error, ErrorMessage(error));
     } catch (...) {
-        ShowMessage(QStringLiteral("Unknown error"));
+        show(nullptr, QStringLiteral("Unknown error"));
     }
 }
 

@@ -10,16 +10,27 @@ class QMessageBox;
 // The application's name: the caption of error boxes.
 QString ApplicationTitle();
 
-// The message as the error box shows it: with a full stop appended when its
-// last character's code is above that of ".". A message quoting a huge text
-// keeps only its first and last BoxTextKept characters, with an ellipsis
-// between: laying out a million characters would stall the box for seconds,
-// and a thousand wrapped characters still fit on a small screen.
-// A stretch of more than a few characters without a blank or another place
-// to break a line gets a zero width space between its characters, so that
-// the box wraps it.
+// The message as the error box says it: with a full stop appended when its
+// last character's code is above that of "."; every control character shown
+// by its picture (NUL as U+2400, the other C0 controls as U+2401 ... U+241F,
+// DEL as U+2421), so that none cuts or hides the text. A message quoting a
+// huge text keeps only its first and last BoxTextKept characters (less the
+// half of a surrogate pair at a cut), with an ellipsis between: laying out a
+// million characters would stall the box for seconds, and a thousand
+// wrapped characters still fit on a small screen.
 inline constexpr int BoxTextKept = 500;
+QString BoxMessage(const QString& message);
+
+// The text with a zero width space between the characters of every stretch
+// of more than a few characters without a place to break a line, so that a
+// label wraps it within its width instead of cutting it at its edge.
+QString WithLineBreaks(const QString& text);
+
+// The error box's text: BoxMessage with line breaks.
 QString ErrorBoxText(const QString& message);
+
+// An error's whole message, also past a NUL character in it.
+QString ErrorMessage(const std::exception& error);
 
 // Shows an error that escaped a handler: a modal box with the critical icon,
 // an OK button and the application title.
@@ -29,6 +40,16 @@ void ShowException(const std::exception& error);
 // what escapes is shown by ShowException, and the window stays as the
 // handler left it.
 void RunHandler(const std::function<void()>& handler);
+
+// What a caller adds around the box of an error that escaped its handler.
+struct TErrorSteps {
+    // Before the box is shown: the error caught (null when it was not a
+    // std::exception) and the box's message (BoxMessage).
+    std::function<void(const std::exception* error, const QString& message)> BeforeBox;
+    // Once the box is closed.
+    std::function<void()> AfterBox;
+};
+void RunHandler(const std::function<void()>& handler, const TErrorSteps& steps);
 
 // How a built error box is shown; the default runs it modally. Tests put in
 // a runner that reads the box instead. An empty runner restores the default.

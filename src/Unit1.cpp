@@ -55,7 +55,7 @@ TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidge
     chart->SetTitle(title);
     chart->setAccessibleName(title);
     chart->SetLegendVisible(legend);
-    chart->SetCommandRunner(RunHandler);
+    chart->SetCommandRunner([](const std::function<void()>& command) { RunHandler(command); });
     return chart;
 }
 

@@ -29,6 +29,10 @@ private slots:
         QTest::newRow("code above the full stop") << "a/" << "a/.";
         QTest::newRow("Cyrillic") << "Ошибка" << "Ошибка.";
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("NUL") << "'2" + QString(QChar(0)) + "zz' is not a valid integer value"
+                             << "'2\u2400zz' is not a valid integer value.";
+        QTest::newRow("other controls") << "'\t\x1F\x7F' is not a valid integer value"
+                                        << "'\u2409\u241F\u2421' is not a valid integer value.";
     }
     void fullStopFollowsTheLastCharacter()
     {
@@ -49,6 +53,34 @@ private slots:
         QVERIFY(shown.startsWith("'777"));
         QCOMPARE(shown.at(BoxTextKept), QChar(0x2026));
         QVERIFY(shown.endsWith("777' is not a valid integer value."));
+    }
+
+    // A cut through a surrogate pair would leave a half that shows as a
+    // replacement character.
+    void cutsKeepWholeCodePoints_data()
+    {
+        QTest::addColumn<int>("lead");
+        QTest::newRow("pairs from the first character") << 1;
+        QTest::newRow("pairs from the second character") << 2;
+    }
+    void cutsKeepWholeCodePoints()
+    {
+        QFETCH(int, lead);
+        QString emoji;
+        for (int i = 0; i < 2000; ++i)
+            emoji += QString::fromUcs4(U"\U0001F600");
+        const QString message = QString(lead, QLatin1Char('\'')) + emoji + "' is not a valid integer value";
+        const QString shown = BoxMessage(message);
+        QVERIFY(shown.size() <= 2 * BoxTextKept + 1);
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.endsWith("' is not a valid integer value."));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QChar c = shown.at(i);
+            QVERIFY2(!c.isHighSurrogate() || (i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate()),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(!c.isLowSurrogate() || (i > 0 && shown.at(i - 1).isHighSurrogate()),
+                     qPrintable(QString::number(i)));
+        }
     }
 
     void longTextsWrapWithinTheScreen_data()
@@ -103,6 +135,9 @@ private slots:
                                     << "List index out of bounds (-2)";
         QTest::newRow("exhausted memory") << Handler([] { throw std::bad_alloc(); })
                                           << "std::bad_alloc.";
+        QTest::newRow("NUL in the quoted text")
+            << Handler([] { throw fuzzy::EConvertError(std::string("'2") + '\0' + "zz' is not a valid integer value"); })
+            << "'2\u2400zz' is not a valid integer value.";
     }
     void escapingErrorsAreShownInACriticalBox()
     {

@@ -341,7 +341,15 @@ std::unique_ptr<QMenu> TChart::MakeContextMenu()
         RestoreAutomaticRange();
         replot();
     });
+    for (QAction* item : menuItems_)
+        if (item)
+            menu->addAction(item);
     return menu;
+}
+
+void TChart::AddMenuItem(QAction* item)
+{
+    menuItems_.append(item);
 }
 
 void TChart::SetCommandRunner(CommandRunner runner)

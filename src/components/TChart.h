@@ -2,6 +2,7 @@
 
 #include "TColor.h"
 
+#include <QPointer>
 #include <qcustomplot.h>
 
 #include <functional>
@@ -65,8 +66,10 @@ public:
     void CopyData();
 
     // The right-click menu: "Копировать изображение", "Сохранить изображение…",
-    // "Копировать данные", "Исходный масштаб".
+    // "Копировать данные", "Исходный масштаб", then the items added here, in
+    // the order added. The chart does not own them.
     std::unique_ptr<QMenu> MakeContextMenu();
+    void AddMenuItem(QAction* item);
 
     // Runs what a menu command does, so that the window can show what it
     // throws; by default the command simply runs.
@@ -96,6 +99,7 @@ private:
     bool automaticRange_ = true;
     bool settingRange_ = false;
     CommandRunner runCommand_;
+    QList<QPointer<QAction>> menuItems_;
     TTexts texts_;
     QCPRange startXRange_;
     QCPRange startYRange_;

@@ -12,6 +12,13 @@ TLabeledEdit::TLabeledEdit(const QString& caption, QWidget* parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+QString TLabeledEdit::ReadText() const
+{
+    if (OnTextRead)
+        OnTextRead();
+    return text();
+}
+
 void TLabeledEdit::SetBounds(const QRect& edit, const QSize& label)
 {
     label_->resize(label);

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 class QLabel;
 
 // A line edit with its caption above it: left-aligned with the edit, its
@@ -16,6 +18,12 @@ public:
     TLabeledEdit(const QString& caption, QWidget* parent);
 
     QLabel* EditLabel() const { return label_; }
+
+    // The text as a command reads it; each such read is told to OnTextRead
+    // first.
+    QString ReadText() const;
+    std::function<void()> OnTextRead;
+
     // Places the edit and sizes its label; the label stands above it.
     void SetBounds(const QRect& edit, const QSize& label);
 

@@ -73,6 +73,8 @@ TStringGrid::~TStringGrid()
 
 QString TStringGrid::Cells(int col, int row) const
 {
+    if (OnCellRead)
+        OnCellRead(col, row);
     CheckCoordinates(col, row);
     return model_->Text(col, row);
 }
@@ -86,6 +88,21 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
 std::string TStringGrid::Cell(int col, int row) const
 {
     return QtNumberText::CoreText(Cells(col, row));
+}
+
+bool TStringGrid::ShowsCell(int col, int row) const
+{
+    return col >= 1 && col < ColCount() && row >= 1 && row < RowCount();
+}
+
+void TStringGrid::FocusCell(int col, int row)
+{
+    if (!ShowsCell(col, row))
+        return;
+    const QModelIndex cell = model_->index(row - 1, col - 1);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cell);
+    setFocus(Qt::OtherFocusReason);
 }
 
 int TStringGrid::ColCount() const

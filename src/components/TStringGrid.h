@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <functional>
+
 class CellModel;
 
 // A table of text cells with one fixed header row and column. Its cells are
@@ -27,6 +29,17 @@ public:
 
     // The cell source reads UTF-8.
     std::string Cell(int col, int row) const override;
+
+    // Told of every read through Cells and Cell, before the read, so that
+    // also a read that fails is told.
+    std::function<void(int col, int row)> OnCellRead;
+
+    // Whether the cell is one of the shown cells beside the header row and
+    // column, which the user can edit.
+    bool ShowsCell(int col, int row) const;
+    // Makes a shown cell the current one, scrolled into view, and gives the
+    // table the focus; any other cell changes nothing.
+    void FocusCell(int col, int row);
 
     int ColCount() const;
     void SetColCount(int count);

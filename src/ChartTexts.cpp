@@ -1,5 +1,7 @@
 #include "ChartTexts.h"
 
+#include "Calculation.h"
+#include "components/CurvesDescription.h"
 #include "components/QtNumberText.h"
 #include "components/TLineSeries.h"
 #include "fuzzy/Ranking.h"
@@ -34,20 +36,6 @@ QString ScaleData(const TChart& chart)
     return text;
 }
 
-QString ResultData(const TChart& chart)
-{
-    const std::vector<int> drawn = CurvesWithGrades(chart);
-    std::vector<fuzzy::Extended> centroids;
-    for (const int i : drawn)
-        centroids.push_back(fuzzy::Centroid(chart.Series(i).Curve().Grade()));
-    const std::vector<int> places = fuzzy::PlacesLargestFirst(centroids);
-    QString text = QStringLiteral("Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n");
-    for (std::size_t row = 0; row < drawn.size(); ++row)
-        text += QString::number(drawn[row]) + u'\t' + GradeColumns(chart.Series(drawn[row]).Curve().Grade()) +
-                u'\t' + FromReal(centroids[row]) + u'\t' + QString::number(places[row]) + u'\n';
-    return text;
-}
-
 // An alternative's triangle and centre of gravity, one per line.
 QString ResultDetails(const TLineSeries& series)
 {
@@ -66,7 +54,19 @@ TChart::TTexts ScaleChartTexts()
     return {{}, ScaleData, {}};
 }
 
-TChart::TTexts ResultChartTexts()
+TChart::TTexts ResultChartTexts(const TChart& chart, const TCalculation& calculation)
 {
-    return {ResultDetails, ResultData, {}};
+    const auto data = [&calculation](const TChart&) { return ResultsData(calculation); };
+    // "треугольник (0; 1,5; 4), центр тяжести 1,83333333333333, место 2"
+    const auto spoken = [&chart, &calculation](const TLineSeries& series) {
+        QString text = CurveShape(series);
+        if (series.Curve().Count() == 0)
+            return text;
+        text += QStringLiteral(", центр тяжести ") + FromReal(fuzzy::Centroid(series.Curve().Grade()));
+        for (int i = 1; i <= calculation.ComputedCount() && i < chart.SeriesCount(); ++i)
+            if (&chart.Series(i) == &series && calculation.Place(i) > 0)
+                text += QStringLiteral(", место ") + QString::number(calculation.Place(i));
+        return text;
+    };
+    return {ResultDetails, data, spoken};
 }

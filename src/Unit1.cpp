@@ -2,6 +2,8 @@
 
 #include "ChartTexts.h"
 #include "ErrorBox.h"
+#include "InputTrace.h"
+#include "ResultsWindow.h"
 #include "components/QtNumberText.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
@@ -9,6 +11,7 @@
 #include "fuzzy/NumberText.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -22,9 +25,9 @@ constexpr QRect OuterGeometry(26, 96, 806, 511);
 // The right-most and bottom-most control edges: below this the client scrolls.
 constexpr QSize ControlsExtent(753, 457);
 
-int IntegerIn(const QLineEdit* edit)
+int IntegerIn(const TLabeledEdit* edit)
 {
-    return QtNumberText::ToInteger(edit->text());
+    return QtNumberText::ToInteger(edit->ReadText());
 }
 
 TLabeledEdit* MakeLabeledEdit(const QString& caption, const QRect& bounds, const QSize& label,
@@ -152,7 +155,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
     Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
     Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
-    Chart2->SetTexts(ResultChartTexts());
+    Chart2->SetTexts(ResultChartTexts(*Chart2, Calculation));
 
     // Named as in the window's description, so tests and tools find them.
     const std::pair<QObject*, const char*> names[] = {
@@ -175,8 +178,32 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     UpDown1->OnClick = [this] { RunHandler([this] { UpDown1Click(); }); };
     UpDown2->OnClick = [this] { RunHandler([this] { UpDown2Click(); }); };
     UpDown3->OnClick = [this] { RunHandler([this] { UpDown3Click(); }); };
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+    // A failing command takes the user to the cell or edit to mend.
+    inputs_ = new InputTrace(*StringGrid1, *StringGrid2, {LabeledEdit1, LabeledEdit3, LabeledEdit4}, this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { inputs_->RunScaleCommand([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { inputs_->RunCalculation([this] { Button2Click(); }, Calculation); });
+
+    Button2->setToolTip(QStringLiteral("Вычислить оценки альтернатив. Ctrl+R — таблица результатов."));
+    ResultsCommand = new QAction(QStringLiteral("Таблица результатов"), this);
+    ResultsCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(ResultsCommand);
+    Chart2->AddMenuItem(ResultsCommand);
+    connect(ResultsCommand, &QAction::triggered, this, &TForm1::OpenResults);
+}
+
+TForm1::~TForm1()
+{
+    // Before the calculation it shows.
+    delete results_;
+}
+
+void TForm1::OpenResults()
+{
+    if (!results_)
+        results_ = new ResultsWindow(Calculation, this);
+    results_->Open();
 }
 
 void TForm1::FormActivate()
@@ -232,12 +259,16 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
+    Calculation.Start();
     for (int i = 0; i < Chart2->SeriesCount(); ++i)
         Chart2->Series(i).Clear();
     const int count = IntegerIn(LabeledEdit3);
+    Calculation.Expect(count);
     for (int i = 1; i <= count; ++i) {
+        Calculation.Begin(i);
         const int criteria = IntegerIn(LabeledEdit4);
         const fuzzy::TGrade result = fuzzy::ConvolveAlternative(*StringGrid1, *StringGrid2, i, criteria);
+        Calculation.Computed(result);
         TLineSeries& series = Chart2->Series(i);
         series.AddCurve(fuzzy::SampleCurve(result, fuzzy::ResultStep));
         series.Curve().RaiseFailure();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Calculation.h"
 #include "components/TButton.h"
 #include "components/TChart.h"
 #include "components/TLabeledEdit.h"
@@ -9,6 +10,10 @@
 
 #include <QScrollArea>
 
+class InputTrace;
+class QAction;
+class ResultsWindow;
+
 // The main window: the scale table and chart, the reference table and the
 // result chart, the three count edits with their spins and both commands.
 // All data lives in the tables; the handlers read and write them.
@@ -17,6 +22,7 @@ class TForm1 : public QScrollArea {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Parent of every control; positions are relative to it. It scrolls when
     // the window is smaller than the controls.
@@ -60,6 +66,14 @@ public:
     // "Расчет": the convolved grade of every alternative and its curve.
     void Button2Click();
 
+    // What the last "Расчет" computed.
+    TCalculation Calculation;
+    // "Таблица результатов" (Ctrl+R): opens or raises the results window.
+    QAction* ResultsCommand;
+    void OpenResults();
+    // Null until first opened.
+    ResultsWindow* Results() const { return results_; }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -68,6 +82,8 @@ private:
     void ActivateOnce();
     void ApplyOuterSize();
 
+    InputTrace* inputs_;
+    ResultsWindow* results_ = nullptr;
     bool activated_ = false;
     bool outerSizeFramed_ = false;
 };

@@ -1,0 +1,91 @@
+#include "ResultsWindow.h"
+
+#include "ResultsTable.h"
+
+#include <QActionEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Between the main window's frame and this one's.
+constexpr int Gap = 8;
+
+} // namespace
+
+ResultsWindow::ResultsWindow(const TCalculation& calculation, QWidget* owner)
+    : QWidget(owner, Qt::Tool), owner_(owner), table_(new ResultsTable(calculation, this))
+{
+    setWindowTitle(QStringLiteral("Результаты"));
+    setAccessibleName(QStringLiteral("Результаты"));
+    // A window does not take its owner's font by itself.
+    setFont(owner->font());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(table_);
+
+    // The owner's commands with their shortcuts, also those it gets later.
+    addActions(owner->actions());
+    owner->installEventFilter(this);
+}
+
+void ResultsWindow::Open()
+{
+    if (!placed_) {
+        resize(sizeHint());
+        PlaceBesideOwner();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ResultsWindow::PlaceBesideOwner()
+{
+    const QRect owner = owner_->frameGeometry();
+    const QRect room = owner_->screen()->availableGeometry();
+    // Until it is shown its own frame is unknown; the owner's is a fair guess.
+    const QSize outer = size() + (owner.size() - owner_->geometry().size());
+    const auto within = [&](QPoint at) {
+        // Up the screen as far as it takes to fit below its bottom edge.
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+        return at;
+    };
+    const QPoint beside[] = {
+        within({owner.right() + 1 + Gap, owner.top()}),
+        within({owner.left() - Gap - outer.width(), owner.top()}),
+        {owner.left(), owner.bottom() + 1 + Gap},
+        {owner.left(), owner.top() - Gap - outer.height()},
+    };
+    for (const QPoint& at : beside) {
+        if (room.contains(QRect(at, outer))) {
+            move(at);
+            return;
+        }
+    }
+    // No room anywhere: over the owner's right edge, within the screen.
+    move(std::max(room.left(), room.right() + 1 - outer.width()), within(owner.topLeft()).y());
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == owner_) {
+        if (event->type() == QEvent::ActionAdded)
+            addAction(static_cast<QActionEvent*>(event)->action());
+        else if (event->type() == QEvent::ActionRemoved)
+            removeAction(static_cast<QActionEvent*>(event)->action());
+        else if (event->type() == QEvent::Close)
+            close();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultsWindow::changeEvent(QEvent* event)
+{
+    // Queued: the main window re-reads the separator on the same change.
+    if (event->type() == QEvent::LocaleChange)
+        QTimer::singleShot(0, table_, &ResultsTable::Renew);
+    QWidget::changeEvent(event);
+}

@@ -125,7 +125,8 @@ private slots:
         form->Series8->AddXY(0, 0);
         ClickAndLetDraw(form->Button2);
         QCOMPARE(boxes.Texts(), QStringList());
-        QCOMPARE(Description(form->Chart2), "1: треугольник (0; 1,5; 4). 2: треугольник (1; 3; 6).");
+        QCOMPARE(Description(form->Chart2), "1: треугольник (0; 1,5; 4), центр тяжести 1,83333333333333, место 2. "
+                                            "2: треугольник (1; 3; 6), центр тяжести 3,33333333333333, место 1.");
 
         // A command that draws less leaves no curve of before in the description.
         form->LabeledEdit1->setText("1");

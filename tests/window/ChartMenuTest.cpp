@@ -54,13 +54,14 @@ private slots:
 
     void itemsOfBothCharts()
     {
+        const QStringList own = {"Копировать изображение", "Сохранить изображение…", "Копировать данные",
+                                 "Исходный масштаб"};
         for (TChart* chart : {form->Chart1, form->Chart2}) {
             const auto menu = chart->MakeContextMenu();
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->text());
-            QCOMPARE(texts, QStringList({"Копировать изображение", "Сохранить изображение…", "Копировать данные",
-                                         "Исходный масштаб"}));
+            QCOMPARE(texts, chart == form->Chart2 ? own + QStringList{"Таблица результатов"} : own);
         }
     }
 

@@ -60,9 +60,9 @@ private slots:
         TypeAlternatives(*form);
         QCOMPARE(boxes.Texts(), QStringList());
         QCOMPARE(CopiedData(*form->Chart2), "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n"
-                                            "1\t0\t1,5\t4\t1,83333333333333\t2\n"
-                                            "2\t1\t2,5\t5\t2,83333333333333\t1\n"
-                                            "3\t0\t1,5\t4\t1,83333333333333\t2\n");
+                                            "A1\t0\t1,5\t4\t1,83333333333333\t2\n"
+                                            "A2\t1\t2,5\t5\t2,83333333333333\t1\n"
+                                            "A3\t0\t1,5\t4\t1,83333333333333\t2\n");
     }
 
     void resultCurvesShowTheirTriangle()

@@ -19,10 +19,19 @@ namespace {
 // The most alternatives there are: the table has room for all of them.
 constexpr int MostAlternatives = 6;
 
-// A read-only table whose Ctrl+C copies all results, not the current cell.
+// A read-only table whose Ctrl+C copies all results, not the current cell,
+// and which would have room for every column and six alternatives.
 class ResultsView : public QTableView {
 public:
     ResultsView(const TCalculation& calculation, QWidget* parent) : QTableView(parent), calculation_(calculation) {}
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return {horizontalHeader()->length() + frame,
+                horizontalHeader()->sizeHint().height() + MostAlternatives * verticalHeader()->defaultSectionSize() +
+                    frame};
+    }
 
 protected:
     bool event(QEvent* event) override
@@ -45,10 +54,10 @@ private:
     const TCalculation& calculation_;
 };
 
-// The widest centre of gravity there is, about: fifteen digits after a sign.
-QString WidestNumber()
+// A centre of gravity as most are written: fifteen digits.
+QString TypicalCentroid()
 {
-    return QStringLiteral("-0,") + QString(15, QLatin1Char('8'));
+    return QStringLiteral("0,") + QString(14, QLatin1Char('8'));
 }
 
 } // namespace
@@ -82,6 +91,10 @@ ResultsTable::ResultsTable(const TCalculation& calculation, QWidget* parent)
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     view_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view_->horizontalHeader()->setHighlightSections(false);
+    // Smaller than a scroll area would be by itself: the line under the
+    // table stays in view in a small window.
+    view_->setMinimumHeight(view_->horizontalHeader()->sizeHint().height() +
+                            2 * view_->verticalHeader()->defaultSectionSize() + 2 * view_->frameWidth());
     view_->setSortingEnabled(true);
     view_->sortByColumn(int(TResultColumn::Alternative), Qt::AscendingOrder);
 
@@ -114,19 +127,9 @@ void ResultsTable::Update()
 
 void ResultsTable::FitColumns()
 {
-    const int reserve = view_->fontMetrics().horizontalAdvance(WidestNumber()) + 12;
+    const int reserve = view_->fontMetrics().horizontalAdvance(TypicalCentroid()) + 12;
     for (int column = 0; column < ResultColumnCount; ++column)
         view_->resizeColumnToContents(column);
     const int centroid = int(TResultColumn::Centroid);
     view_->setColumnWidth(centroid, std::max(view_->columnWidth(centroid), reserve));
-}
-
-QSize ResultsTable::sizeHint() const
-{
-    const int frame = 2 * view_->frameWidth();
-    const int width = view_->horizontalHeader()->length() + frame;
-    const int rows = view_->horizontalHeader()->sizeHint().height() +
-                     MostAlternatives * view_->verticalHeader()->defaultSectionSize() + frame;
-    const int line = 2 * line_->fontMetrics().lineSpacing();
-    return {width, rows + layout()->spacing() + line};
 }

@@ -28,9 +28,6 @@ public:
     // Writes the numbers anew with the current decimal separator.
     void Renew();
 
-    // Room for every column and for six alternatives.
-    QSize sizeHint() const override;
-
 private:
     void Update();
     void FitColumns();

@@ -10,19 +10,21 @@
 namespace {
 
 // Between the main window's frame and this one's.
-constexpr int Gap = 8;
+constexpr int Gap = 4;
 
 } // namespace
 
 ResultsWindow::ResultsWindow(const TCalculation& calculation, QWidget* owner)
-    : QWidget(owner, Qt::Tool), owner_(owner), table_(new ResultsTable(calculation, this))
+    : QWidget(owner, Qt::Tool), owner_(owner)
 {
     setWindowTitle(QStringLiteral("Результаты"));
     setAccessibleName(QStringLiteral("Результаты"));
-    // A window does not take its owner's font by itself.
+    // A window does not take its owner's font by itself; set before the
+    // table is made, its headers take it too.
     setFont(owner->font());
+    table_ = new ResultsTable(calculation, this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(table_);
 
     // The owner's commands with their shortcuts, also those it gets later.

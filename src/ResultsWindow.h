@@ -29,6 +29,6 @@ private:
     void PlaceBesideOwner();
 
     QWidget* owner_;
-    ResultsTable* table_;
+    ResultsTable* table_ = nullptr;
     bool placed_ = false;
 };

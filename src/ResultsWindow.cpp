@@ -2,7 +2,9 @@
 
 #include "ResultsTable.h"
 
+#include <QAccessibleWidget>
 #include <QActionEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,11 +14,21 @@ namespace {
 // Between the main window's frame and this one's.
 constexpr int Gap = 4;
 
+// Announced as a window, not as a bare widget.
+QAccessibleInterface* AccessibleAsWindow(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<ResultsWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 ResultsWindow::ResultsWindow(const TCalculation& calculation, QWidget* owner)
     : QWidget(owner, Qt::Tool), owner_(owner)
 {
+    static const bool roleInstalled = (QAccessible::installFactory(AccessibleAsWindow), true);
+    Q_UNUSED(roleInstalled);
     setWindowTitle(QStringLiteral("Результаты"));
     setAccessibleName(QStringLiteral("Результаты"));
     // A window does not take its owner's font by itself; set before the
@@ -82,6 +94,14 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
             close();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ResultsWindow::changeEvent(QEvent* event)

@@ -7,7 +7,7 @@ class TCalculation;
 
 // The results of the last "Расчет" in a modeless tool window of their own,
 // "Результаты", owned by the main window: it closes with it, and the
-// owner's shortcuts work in it too. Its pages are widgets of their own; the
+// owner's shortcuts work in it too; Escape closes it. Its pages are widgets of their own; the
 // table is the first.
 class ResultsWindow : public QWidget {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Escape closes it, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PlaceBesideOwner();

@@ -276,7 +276,10 @@ private slots:
         connect(&later, &QAction::triggered, [&] { ++triggered; });
         QTest::keyClick(results->Table()->View(), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(triggered, 1);
+        QTest::keyClick(results->Table()->View(), Qt::Key_Escape);
+        QVERIFY(!results->isVisible());
 
+        form->OpenResults();
         form->close();
         QVERIFY(!results->isVisible());
     }
@@ -284,7 +287,9 @@ private slots:
     void namedForScreenReaders()
     {
         ResultsWindow& results = OpenedResults(*form);
-        QCOMPARE(QAccessible::queryAccessibleInterface(&results)->text(QAccessible::Name), "Результаты");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&results);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), "Результаты");
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(results.Table()->View());
         QCOMPARE(table->role(), QAccessible::Table);
         QCOMPARE(table->text(QAccessible::Name), "Результаты");

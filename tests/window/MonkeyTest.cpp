@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Outcome {
     std::vector<std::pair<int, QString>> middles;
     Curves curves;
     QString failure;
+    // Of the calculation: the box's message without its line breaks, the
+    // count read, if it was, and the triangles.
+    QString message;
+    std::optional<int> count;
+    std::vector<fuzzy::TGrade> triangles;
 };
 
 QString BoxText(const fuzzy::Exception& error)
@@ -71,10 +77,12 @@ Outcome ExpectedCalculation(const TForm1& form)
     Outcome outcome;
     try {
         const int count = QtNumberText::ToInteger(form.LabeledEdit3->text());
+        outcome.count = count;
         for (int i = 1; i <= count; ++i) {
             const int criteria = QtNumberText::ToInteger(form.LabeledEdit4->text());
             const fuzzy::TGrade result =
                 fuzzy::ConvolveAlternative(*form.StringGrid1, *form.StringGrid2, i, criteria);
+            outcome.triangles.push_back(result);
             // The result chart has curves 0 ... 6 only.
             if (i > 6)
                 throw fuzzy::EListError(i);
@@ -83,6 +91,7 @@ Outcome ExpectedCalculation(const TForm1& form)
         }
     } catch (const fuzzy::Exception& error) {
         outcome.failure = BoxText(error);
+        outcome.message = BoxMessage(QString::fromStdString(error.Message()));
     }
     return outcome;
 }
@@ -405,7 +414,23 @@ private:
         QCOMPARE(form->StringGrid2->ColCount(), Cols);
     }
 
-    void ClickCalculation() { Click(form->Button2, ExpectedCalculation(*form), form->Chart2); }
+    // The results follow the calculation: every triangle it computed, places
+    // only when that is every alternative of its count.
+    void ClickCalculation()
+    {
+        const Outcome expected = ExpectedCalculation(*form);
+        Click(form->Button2, expected, form->Chart2);
+        const TCalculation& calculation = form->Calculation;
+        QCOMPARE(calculation.ComputedCount(), int(expected.triangles.size()));
+        for (int i = 1; i <= calculation.ComputedCount(); ++i) {
+            const fuzzy::TGrade& shown = calculation.Triangle(i);
+            const fuzzy::TGrade& wanted = expected.triangles[std::size_t(i - 1)];
+            QVERIFY(SameBits(shown.From, wanted.From) && SameBits(shown.Middle, wanted.Middle) &&
+                    SameBits(shown.To, wanted.To));
+        }
+        QCOMPARE(calculation.Complete(), expected.count && *expected.count <= calculation.ComputedCount());
+        QCOMPARE(calculation.Failure(), expected.message);
+    }
 
     // A person clicks into the window again after an error box took the
     // activation with it.

@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("a negative row through a rating")
             << false << Reference(2, 3, "-4") << "List index out of bounds (-4)" << "StringGrid1 (2, 3)";
         QTest::newRow("no middle column yet")
-            << false << All({Scale(3, 1, ""), Scale(3, 2, ""), [](TForm1& form) { form.StringGrid2->SetColCount(3); }})
+            << false << All({Scale(3, 1, ""), Scale(3, 2, ""), [](TForm1& window) { window.StringGrid2->SetColCount(3); }})
             << "'' is not a valid floating point value." << "StringGrid1 (1, 2)";
         QTest::newRow("no criteria") << false << Edit("LabeledEdit4", "0") << "Floating point division by zero."
                                      << "StringGrid1 (1, 2)";

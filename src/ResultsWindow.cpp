@@ -9,10 +9,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Between the main window's frame and this one's.
 constexpr int Gap = 4;
+// Beside the main window it may be narrower than its table, which then
+// scrolls, down to this; below that it rather goes under the main window.
+constexpr int NarrowestBeside = 320;
 
 // Announced as a window, not as a bare widget.
 QAccessibleInterface* AccessibleAsWindow(const QString&, QObject* object)
@@ -61,26 +66,34 @@ void ResultsWindow::PlaceBesideOwner()
     const QRect owner = owner_->frameGeometry();
     const QRect room = owner_->screen()->availableGeometry();
     // Until it is shown its own frame is unknown; the owner's is a fair guess.
-    const QSize outer = size() + (owner.size() - owner_->geometry().size());
-    const auto within = [&](QPoint at) {
-        // Up the screen as far as it takes to fit below its bottom edge.
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
-        return at;
+    const QSize frame = owner.size() - owner_->geometry().size();
+    const QSize outer = size() + frame;
+    const auto fitHeight = [&](int top) {
+        // Up the screen as far as it takes to fit above its bottom edge.
+        return std::max(room.top(), std::min(top, room.bottom() + 1 - outer.height()));
     };
-    const QPoint beside[] = {
-        within({owner.right() + 1 + Gap, owner.top()}),
-        within({owner.left() - Gap - outer.width(), owner.top()}),
-        {owner.left(), owner.bottom() + 1 + Gap},
-        {owner.left(), owner.top() - Gap - outer.height()},
-    };
-    for (const QPoint& at : beside) {
+    // Right of the owner, else left of it, narrowed to the room there.
+    const int rightRoom = room.right() - owner.right() - Gap;
+    const int leftRoom = owner.left() - Gap - room.left();
+    for (const int side : {rightRoom, leftRoom}) {
+        const int width = std::min(outer.width(), side);
+        if (width >= std::min(outer.width(), NarrowestBeside) && outer.height() <= room.height()) {
+            resize(width - frame.width(), height());
+            const int left = side == rightRoom ? owner.right() + 1 + Gap : owner.left() - Gap - width;
+            move(left, fitHeight(owner.top()));
+            return;
+        }
+    }
+    // Below it, else above it, else over its right edge within the screen.
+    const QPoint under(owner.left(), owner.bottom() + 1 + Gap);
+    const QPoint over(owner.left(), owner.top() - Gap - outer.height());
+    for (const QPoint& at : {under, over}) {
         if (room.contains(QRect(at, outer))) {
             move(at);
             return;
         }
     }
-    // No room anywhere: over the owner's right edge, within the screen.
-    move(std::max(room.left(), room.right() + 1 - outer.width()), within(owner.topLeft()).y());
+    move(std::max(room.left(), room.right() + 1 - outer.width()), fitHeight(owner.top()));
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)

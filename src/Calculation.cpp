@@ -69,8 +69,9 @@ void TCalculation::Update()
 
 QStringList ResultHeads()
 {
-    return {QStringLiteral("Альтернатива"), QStringLiteral("От"),           QStringLiteral("Середина"),
-            QStringLiteral("До"),           QStringLiteral("Центр тяжести"), QStringLiteral("Место")};
+    return {QStringLiteral("Альтернатива"),  QStringLiteral("От"),
+            QStringLiteral("Середина"),      QStringLiteral("До"),
+            QStringLiteral("Центр тяжести"), QStringLiteral("Место")};
 }
 
 QString ResultText(const TCalculation& calculation, int alternative, TResultColumn column)

@@ -23,21 +23,24 @@ constexpr int MostAlternatives = 6;
 // and which would have room for every column and six alternatives.
 class ResultsView : public QTableView {
 public:
-    ResultsView(const TCalculation& calculation, QWidget* parent) : QTableView(parent), calculation_(calculation) {}
+    ResultsView(const TCalculation& calculation, QWidget* parent) : QTableView(parent), calculation_(calculation)
+    {
+    }
 
     QSize sizeHint() const override
     {
         const int frame = 2 * frameWidth();
         return {horizontalHeader()->length() + frame,
-                horizontalHeader()->sizeHint().height() + MostAlternatives * verticalHeader()->defaultSectionSize() +
-                    frame};
+                horizontalHeader()->sizeHint().height() +
+                    MostAlternatives * verticalHeader()->defaultSectionSize() + frame};
     }
 
 protected:
     bool event(QEvent* event) override
     {
         // Before any shortcut of the window, which might take the keys.
-        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
             event->accept();
         return QTableView::event(event);
     }

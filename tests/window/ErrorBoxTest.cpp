@@ -135,9 +135,9 @@ private slots:
                                     << "List index out of bounds (-2)";
         QTest::newRow("exhausted memory") << Handler([] { throw std::bad_alloc(); })
                                           << "std::bad_alloc.";
-        QTest::newRow("NUL in the quoted text")
-            << Handler([] { throw fuzzy::EConvertError(std::string("'2") + '\0' + "zz' is not a valid integer value"); })
-            << "'2\u2400zz' is not a valid integer value.";
+        QTest::newRow("NUL in the quoted text") << Handler([] {
+            throw fuzzy::EConvertError(std::string("'2") + '\0' + "zz' is not a valid integer value");
+        }) << "'2\u2400zz' is not a valid integer value.";
     }
     void escapingErrorsAreShownInACriticalBox()
     {

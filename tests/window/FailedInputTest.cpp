@@ -99,8 +99,9 @@ private slots:
         QTest::newRow("a grade below the rows shown")
             << true << Edit("LabeledEdit1", "3") << "'' is not a valid floating point value." << none;
 
-        QTest::newRow("alternative count") << false << Edit("LabeledEdit3", "x")
-                                           << "'x' is not a valid integer value." << "LabeledEdit3 selected";
+        QTest::newRow("alternative count")
+            << false << Edit("LabeledEdit3", "x") << "'x' is not a valid integer value."
+            << "LabeledEdit3 selected";
         QTest::newRow("criteria count") << false << Edit("LabeledEdit4", "") << "'' is not a valid integer value."
                                         << "LabeledEdit4 selected";
         QTest::newRow("rating") << false << Reference(2, 3, "x") << "'x' is not a valid integer value."
@@ -108,34 +109,44 @@ private slots:
         QTest::newRow("importance") << false << Reference(1, 1, "q") << "'q' is not a valid integer value."
                                     << "StringGrid1 (1, 1)";
         QTest::newRow("NUL in a rating") << false << Reference(2, 2, "2" + QString(QChar(0)) + "zz")
-                                         << "'2\u2400zz' is not a valid integer value." << "StringGrid1 (2, 2)";
+                                         << "'2\u2400zz' is not a valid integer value."
+                                         << "StringGrid1 (2, 2)";
         QTest::newRow("a shown scale cell reached through a rating")
-            << false << Scale(1, 2, "") << "'' is not a valid floating point value." << "StringGrid2 (1, 2)";
+            << false << Scale(1, 2, "") << "'' is not a valid floating point value."
+            << "StringGrid2 (1, 2)";
         QTest::newRow("a middle scrolled out of sight")
-            << false << Scale(3, 2, "z") << "'z' is not a valid floating point value." << "StringGrid2 (3, 2)";
-        QTest::newRow("row 0 through a rating") << false << Reference(1, 3, "0")
-                                                << "'От' is not a valid floating point value." << "StringGrid1 (1, 3)";
+            << false << Scale(3, 2, "z") << "'z' is not a valid floating point value."
+            << "StringGrid2 (3, 2)";
+        QTest::newRow("row 0 through a rating")
+            << false << Reference(1, 3, "0") << "'От' is not a valid floating point value."
+            << "StringGrid1 (1, 3)";
         QTest::newRow("a row beyond the shown size through an importance")
-            << false << Reference(2, 1, "5") << "'' is not a valid floating point value." << "StringGrid1 (2, 1)";
+            << false << Reference(2, 1, "5") << "'' is not a valid floating point value."
+            << "StringGrid1 (2, 1)";
         QTest::newRow("a negative row through a rating")
-            << false << Reference(2, 3, "-4") << "List index out of bounds (-4)" << "StringGrid1 (2, 3)";
+            << false << Reference(2, 3, "-4") << "List index out of bounds (-4)"
+            << "StringGrid1 (2, 3)";
         QTest::newRow("no middle column yet")
-            << false << All({Scale(3, 1, ""), Scale(3, 2, ""), [](TForm1& window) { window.StringGrid2->SetColCount(3); }})
-            << "'' is not a valid floating point value." << "StringGrid1 (1, 2)";
+            << false
+            << All({Scale(3, 1, ""), Scale(3, 2, ""), [](TForm1& window) { window.StringGrid2->SetColCount(3); }})
+            << "'' is not a valid floating point value."
+            << "StringGrid1 (1, 2)";
         QTest::newRow("no criteria") << false << Edit("LabeledEdit4", "0") << "Floating point division by zero."
                                      << "StringGrid1 (1, 2)";
         QTest::newRow("overflow computing A2")
             << false << All({Scale(1, 2, "1E200"), Reference(1, 3, "2")}) << "Floating point overflow."
             << "StringGrid1 (1, 3)";
         // A middle typed as 0 makes A2 = (0; 0; 3).
-        QTest::newRow("drawing A2")
-            << false << All({Scale(3, 1, "0"), Reference(1, 2, "2"), Reference(1, 3, "1"), Reference(2, 3, "1")})
-            << "Floating point division by zero." << "StringGrid1 (1, 3)";
-        QTest::newRow("a seventh alternative") << false << Edit("LabeledEdit3", "7")
-                                               << "'' is not a valid integer value." << none;
+        QTest::newRow("drawing A2") << false
+                                    << All({Scale(3, 1, "0"), Reference(1, 2, "2"), Reference(1, 3, "1"),
+                                            Reference(2, 3, "1")})
+                                    << "Floating point division by zero."
+                                    << "StringGrid1 (1, 3)";
+        QTest::newRow("a seventh alternative")
+            << false << Edit("LabeledEdit3", "7") << "'' is not a valid integer value." << none;
         QTest::newRow("an alternative below the rows shown")
-            << false << All({Edit("LabeledEdit3", "3"), Reference(1, 4, "x")}) << "'x' is not a valid integer value."
-            << none;
+            << false << All({Edit("LabeledEdit3", "3"), Reference(1, 4, "x")})
+            << "'x' is not a valid integer value." << none;
     }
     void theBoxClosedTheInputToMendHasTheFocus()
     {

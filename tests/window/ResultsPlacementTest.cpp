@@ -10,10 +10,7 @@ class ResultsPlacementTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(QApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 1024));
-    }
+    void initTestCase() { QCOMPARE(QApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1280, 1024)); }
 
     void besideTheMainWindowWhereThereIsRoom_data()
     {

@@ -113,14 +113,14 @@ private slots:
             << QList<int>{0};
         QTest::newRow("a second alternative rated 2 and 2")
             << Rows{{"2", "1"}, {"1", "2"}, {"2", "2"}}
-            << Rows{{"A1", "0", "1,5", "4", "1,83333333333333", "2"}, {"A2", "1", "3", "6", "3,33333333333333", "1"}}
+            << Rows{{"A1", "0", "1,5", "4", "1,83333333333333", "2"},
+                    {"A2", "1", "3", "6", "3,33333333333333", "1"}}
             << QList<int>{1};
-        QTest::newRow("a tie for the first place")
-            << Rows{{"2", "1"}, {"2", "2"}, {"1", "2"}, {"2", "2"}}
-            << Rows{{"A1", "1", "3", "6", "3,33333333333333", "1"},
-                    {"A2", "0", "1,5", "4", "1,83333333333333", "3"},
-                    {"A3", "1", "3", "6", "3,33333333333333", "1"}}
-            << QList<int>{0, 2};
+        QTest::newRow("a tie for the first place") << Rows{{"2", "1"}, {"2", "2"}, {"1", "2"}, {"2", "2"}}
+                                                   << Rows{{"A1", "1", "3", "6", "3,33333333333333", "1"},
+                                                           {"A2", "0", "1,5", "4", "1,83333333333333", "3"},
+                                                           {"A3", "1", "3", "6", "3,33333333333333", "1"}}
+                                                   << QList<int>{0, 2};
     }
     void rankedByCentroidLargestFirst()
     {
@@ -159,28 +159,34 @@ private slots:
         const QString tooMany = "Too many points for one curve: X stops advancing at 70368744177664.";
         QTest::newRow("a curve fails half-way")
             << QStringList{"0", "4000000", "3000000", "7000000", "6000000", "10000000"}
-            << Rows{{"3", "2"}, {"2", "3"}, {"3", "1"}} << "2" << "2" << tooMany
+            << Rows{{"3", "2"}, {"2", "3"}, {"3", "1"}} << "2"
+            << "2" << tooMany
             << Rows{{"A1", "36000000000000", "80000000000000", "140000000000000", "85333333333333,3", ""}}
             << "Расчет прерван: " + tooMany;
         QTest::newRow("the count is not a number")
-            << QStringList{"0", "1", "1", "2"} << Rows{{"2", "1"}, {"1", "2"}} << "x" << "2"
+            << QStringList{"0", "1", "1", "2"} << Rows{{"2", "1"}, {"1", "2"}} << "x"
+            << "2"
             << "'x' is not a valid integer value." << Rows{}
             << "Расчет прерван: 'x' is not a valid integer value.";
         QTest::newRow("a seventh alternative")
             << QStringList{"0", "1", "1", "2"}
-            << Rows{{"2", "1"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"2", "2"}} << "7" << "2"
-            << "'' is not a valid integer value."
-            << Rows{{"A1", "0", "1,5", "4", "1,83333333333333", ""}, {"A2", "0", "1,5", "4", "1,83333333333333", ""},
-                    {"A3", "0", "1,5", "4", "1,83333333333333", ""}, {"A4", "0", "1,5", "4", "1,83333333333333", ""},
-                    {"A5", "0", "1,5", "4", "1,83333333333333", ""}, {"A6", "1", "3", "6", "3,33333333333333", ""}}
+            << Rows{{"2", "1"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"2", "2"}} << "7"
+            << "2"
+            << "'' is not a valid integer value." << Rows{{"A1", "0", "1,5", "4", "1,83333333333333", ""},
+                                                          {"A2", "0", "1,5", "4", "1,83333333333333", ""},
+                                                          {"A3", "0", "1,5", "4", "1,83333333333333", ""},
+                                                          {"A4", "0", "1,5", "4", "1,83333333333333", ""},
+                                                          {"A5", "0", "1,5", "4", "1,83333333333333", ""},
+                                                          {"A6", "1", "3", "6", "3,33333333333333", ""}}
             << "Расчет прерван: '' is not a valid integer value.";
         // The triangle (0; 0; 0) is computed; its curve divides by zero.
         QTest::newRow("the last curve fails after its triangle")
-            << QStringList{"0", "1", "1", "2"} << Rows{{"2", "1"}, {"1", "2"}} << "1" << "0"
+            << QStringList{"0", "1", "1", "2"} << Rows{{"2", "1"}, {"1", "2"}} << "1"
+            << "0"
             << "Floating point division by zero." << Rows{{"A1", "0", "0", "0", "0", "1"}}
             << "Кривая A1 не достроена: Floating point division by zero.";
-        QTest::newRow("no alternatives") << QStringList{"0", "1", "1", "2"} << Rows{} << "0" << "2" << QString()
-                                         << Rows{} << "Альтернатив нет.";
+        QTest::newRow("no alternatives") << QStringList{"0", "1", "1", "2"} << Rows{} << "0"
+                                         << "2" << QString() << Rows{} << "Альтернатив нет.";
     }
     void placesOnlyForACompleteSet()
     {
@@ -221,8 +227,9 @@ private slots:
         QTest::mouseClick(heads->viewport(), Qt::LeftButton, {},
                           {heads->sectionViewportPosition(4) + heads->sectionSize(4) / 2, heads->height() / 2});
         if (heads->sortIndicatorOrder() == Qt::AscendingOrder)
-            QTest::mouseClick(heads->viewport(), Qt::LeftButton, {},
-                              {heads->sectionViewportPosition(4) + heads->sectionSize(4) / 2, heads->height() / 2});
+            QTest::mouseClick(
+                heads->viewport(), Qt::LeftButton, {},
+                {heads->sectionViewportPosition(4) + heads->sectionSize(4) / 2, heads->height() / 2});
         QCOMPARE(heads->sortIndicatorSection(), 4);
         const auto alternatives = [&] {
             QStringList names;

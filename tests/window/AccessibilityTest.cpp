@@ -127,6 +127,11 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList());
         QCOMPARE(Description(form->Chart2), "1: треугольник (0; 1,5; 4), центр тяжести 1,83333333333333, место 2. "
                                             "2: треугольник (1; 3; 6), центр тяжести 3,33333333333333, место 1.");
+        // No places while the set is incomplete: A2 fails on its rating.
+        form->StringGrid1->SetCells(2, 3, "x");
+        ClickAndLetDraw(form->Button2);
+        QCOMPARE(boxes.Texts(), QStringList({"'x' is not a valid integer value."}));
+        QCOMPARE(Description(form->Chart2), "1: треугольник (0; 1,5; 4), центр тяжести 1,83333333333333.");
 
         // A command that draws less leaves no curve of before in the description.
         form->LabeledEdit1->setText("1");

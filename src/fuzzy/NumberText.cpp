@@ -148,9 +148,13 @@ std::int32_t TextToInteger(std::string_view text)
                                               : static_cast<std::int64_t>(value));
 }
 
-Extended TextToReal(std::string_view text)
+namespace {
+
+// Reads real text with the given separator; where the separator stands, when
+// the text has one, goes to separatorAt.
+Extended ReadReal(std::string_view text, std::string_view separator, std::size_t& separatorAt)
 {
-    const std::string& separator = CurrentSeparator();
+    separatorAt = std::string_view::npos;
     std::size_t i = SkipBlanks(text, 0);
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -166,6 +170,7 @@ Extended TextToReal(std::string_view text)
     std::string_view fractionDigits;
     if (text.substr(i).starts_with(separator)) {
         hasSeparator = true;
+        separatorAt = i;
         i += separator.size();
         const std::size_t fractionStart = i;
         i = SkipDigits(text, i);
@@ -207,6 +212,38 @@ Extended TextToReal(std::string_view text)
     if (overflow)
         FailReal(text);
     return negative ? -magnitude : magnitude;
+}
+
+// A separator setting as the conversions take it: exactly one character
+// (code point) as it is, anything else gives ".".
+std::string SeparatorOf(std::string_view setting)
+{
+    const std::size_t length = CodePointLength(setting);
+    return length != 0 && length == setting.size() ? std::string(setting) : ".";
+}
+
+} // namespace
+
+Extended TextToReal(std::string_view text)
+{
+    std::size_t separatorAt;
+    return ReadReal(text, CurrentSeparator(), separatorAt);
+}
+
+std::string ChangeSeparator(std::string_view text, std::string_view from, std::string_view to)
+{
+    const std::string oldSeparator = SeparatorOf(from);
+    std::size_t separatorAt;
+    try {
+        ReadReal(text, oldSeparator, separatorAt);
+    } catch (const EConvertError&) {
+        return std::string(text);
+    }
+    if (separatorAt == std::string_view::npos)
+        return std::string(text);
+    std::string changed(text);
+    changed.replace(separatorAt, oldSeparator.size(), SeparatorOf(to));
+    return changed;
 }
 
 std::string RealToText(Extended value)
@@ -276,8 +313,7 @@ std::string RealToText(Extended value)
 
 void SetDecimalSeparator(std::string_view setting)
 {
-    const std::size_t length = CodePointLength(setting);
-    CurrentSeparator() = length != 0 && length == setting.size() ? std::string(setting) : ".";
+    CurrentSeparator() = SeparatorOf(setting);
 }
 
 std::string DecimalSeparator()

@@ -19,6 +19,12 @@ std::int32_t TextToInteger(std::string_view text);
 // separator. Throws EConvertError, also when the value overflows.
 Extended TextToReal(std::string_view text);
 
+// The text with its decimal separator rewritten from `from` to `to` when it
+// reads as a real number with `from` as the separator (only the character
+// the reading takes as the separator changes); any other text comes back as
+// it is. Both are separator settings, as SetDecimalSeparator takes them.
+std::string ChangeSeparator(std::string_view text, std::string_view from, std::string_view to);
+
 // General format with 15 significant digits and the current separator.
 std::string RealToText(Extended value);
 

@@ -346,3 +346,37 @@ TEST_F(NumberText, RoundTripsWithinFifteenDigits)
         EXPECT_LE(std::fabs(back - value), std::fabs(value) * 1e-14L) << static_cast<double>(value);
     }
 }
+
+TEST_F(NumberText, ChangesTheSeparatorOfRealTextsOnly)
+{
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* changed;
+    } cases[] = {
+        {"1,50", ",", ".", "1.50"},
+        {"1.50", ".", ",", "1,50"},
+        {" -1,5E2 ", ",", ".", " -1.5E2 "},
+        {",", ",", ".", "."},
+        {"-,5e", ",", ".", "-.5e"},
+        // No separator, or not a real number under the old one: as it is.
+        {"15", ",", ".", "15"},
+        {"1.50", ",", ".", "1.50"},
+        {"1,5,5", ",", ".", "1,5,5"},
+        {"1,5 x", ",", ".", "1,5 x"},
+        {"", ",", ".", ""},
+        {"\xD0\xBE\xD1\x82", ",", ".", "\xD0\xBE\xD1\x82"},
+        {"0E5000,", ",", ".", "0E5000,"},
+        // Separators of more than one byte, and settings that give ".".
+        {"1\xD9\xAB" "5", "\xD9\xAB", ",", "1,5"},
+        {"1,5", ",", "\xD9\xAB", "1\xD9\xAB" "5"},
+        {"1.5", ",,", ",", "1,5"},
+        {"1,5", ",", "", "1.5"},
+        // A separator that is also a digit is never taken as one after digits.
+        {"15", "5", ",", "15"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangeSeparator(c.text, c.from, c.to), c.changed)
+            << "'" << c.text << "' from '" << c.from << "' to '" << c.to << "'";
+}

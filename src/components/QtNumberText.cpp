@@ -34,4 +34,9 @@ QString DecimalSeparator()
     return QString::fromStdString(fuzzy::DecimalSeparator());
 }
 
+QString ChangeSeparator(const QString& text, const QString& from, const QString& to)
+{
+    return QString::fromStdString(fuzzy::ChangeSeparator(CoreText(text), CoreText(from), CoreText(to)));
+}
+
 } // namespace QtNumberText

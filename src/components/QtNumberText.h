@@ -28,4 +28,8 @@ QString Rounded(double value, int digits);
 
 QString DecimalSeparator();
 
+// The text with its decimal separator rewritten from `from` to `to` when it
+// reads as a real number with `from`; other texts come back as they are.
+QString ChangeSeparator(const QString& text, const QString& from, const QString& to);
+
 } // namespace QtNumberText

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -251,4 +253,34 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
     else
         return QTableView::keyPressEvent(event);
     event->accept();
+}
+
+std::unique_ptr<QMenu> TStringGrid::MakeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const auto add = [&](const QString& text, QKeySequence::StandardKey key, auto command) {
+        QAction* action = menu->addAction(text, this, command);
+        // Shown beside the item; the keys themselves are taken in keyPressEvent.
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    };
+    add(QStringLiteral("Копировать"), QKeySequence::Copy,
+        [this] { QGuiApplication::clipboard()->setText(SelectionText()); });
+    add(QStringLiteral("Вставить"), QKeySequence::Paste, [this] { PasteText(QGuiApplication::clipboard()->text()); });
+    add(QStringLiteral("Очистить"), QKeySequence::Delete, [this] { ClearSelectedCells(); });
+    if (!ownerActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(ownerActions_);
+    }
+    return menu;
+}
+
+void TStringGrid::AddContextMenuActions(const QList<QAction*>& actions)
+{
+    ownerActions_ += actions;
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    MakeContextMenu()->exec(event->globalPos());
 }

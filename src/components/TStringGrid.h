@@ -5,14 +5,17 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 
 class CellModel;
+class QMenu;
 
 // A table of text cells with one fixed header row and column. Its cells are
 // a store of their own: shrinking the shown size hides cells without
 // erasing them, and a cell never written reads "", also beyond the size.
 // Ctrl+C, Ctrl+V and Delete exchange blocks of cells with spreadsheets:
-// lines of tab-separated texts, as they stand.
+// lines of tab-separated texts, as they stand; the right-click menu has the
+// same three commands.
 class TStringGrid : public QTableView, public fuzzy::TCellSource {
     Q_OBJECT
 
@@ -61,8 +64,14 @@ public:
     void PasteText(const QString& text);
     void ClearSelectedCells();
 
+    // The right-click menu: "Копировать", "Вставить", "Очистить", then the
+    // actions the table's owner added.
+    std::unique_ptr<QMenu> MakeContextMenu();
+    void AddContextMenuActions(const QList<QAction*>& actions);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
@@ -71,4 +80,5 @@ private:
 
     CellModel* model_;
     QMetaObject::Connection focusTracking_;
+    QList<QAction*> ownerActions_;
 };

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -216,6 +217,35 @@ private slots:
         QTest::keyClick(&target, Qt::Key_Delete);
         QCOMPARE(target.SelectionText(), "\t\t\n\t\t\n");
         QCOMPARE(target.Cells(1, 1), QString()); // never selected: untouched
+    }
+
+    void contextMenuHasTheClipboardCommandsThenTheOwners()
+    {
+        TStringGrid grid;
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        grid.SetCells(1, 1, "0,5");
+        grid.SetCells(2, 1, "1");
+        QAction owners("Открыть задачу…");
+        grid.AddContextMenuActions({&owners});
+        const auto menu = grid.MakeContextMenu();
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts.append(action->isSeparator() ? "—" : action->text());
+        QCOMPARE(texts, QStringList({"Копировать", "Вставить", "Очистить", "—", "Открыть задачу…"}));
+
+        const auto item = [&](int index) { return menu->actions()[index]; };
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 0), grid.model()->index(0, 1)),
+                                      QItemSelectionModel::ClearAndSelect);
+        item(0)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "0,5\t1\n");
+        item(2)->trigger();
+        QCOMPARE(grid.SelectionText(), "\t\n");
+        grid.setCurrentIndex(grid.model()->index(1, 0));
+        item(1)->trigger();
+        QCOMPARE(grid.Cells(1, 2), "0,5");
+        QCOMPARE(grid.Cells(2, 2), "1");
     }
 
     void pasteStaysInTheShownEditableCells_data()

@@ -5,7 +5,17 @@
 
 void TCalculation::Start()
 {
-    run_ = true;
+    Reset(true);
+}
+
+void TCalculation::Clear()
+{
+    Reset(false);
+}
+
+void TCalculation::Reset(bool run)
+{
+    run_ = run;
     counted_ = false;
     expected_ = 0;
     atWork_ = 0;

@@ -26,6 +26,9 @@ public:
     void Begin(int alternative);
     void Computed(const fuzzy::TGrade& triangle);
     void Fail(const QString& message);
+    // Forgets it all, as before the first click: another task took the
+    // tables.
+    void Clear();
 
     // Whether "Расчет" was clicked at all.
     bool Run() const { return run_; }
@@ -52,6 +55,7 @@ signals:
     void Changed();
 
 private:
+    void Reset(bool run);
     void Update();
 
     bool run_ = false;

@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "InputTrace.h"
 #include "ResultsWindow.h"
+#include "TaskDocument.h"
 #include "components/QtNumberText.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
@@ -191,6 +192,43 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     addAction(ResultsCommand);
     Chart2->AddMenuItem(ResultsCommand);
     connect(ResultsCommand, &QAction::triggered, this, &TForm1::OpenResults);
+
+    // Opening a task draws it as clicks would: through the same trace, with
+    // the same boxes.
+    Task = new TaskDocument(
+        {.Window = this,
+         .Client = ClientArea,
+         .Grades = LabeledEdit1,
+         .Alternatives = LabeledEdit3,
+         .Criteria = LabeledEdit4,
+         .GradesSpin = UpDown3,
+         .AlternativesSpin = UpDown1,
+         .CriteriaSpin = UpDown2,
+         .Scale = StringGrid2,
+         .Reference = StringGrid1,
+         .ScaleChart = Chart1,
+         .ResultChart = Chart2,
+         .ScaleCommand =
+             [this] {
+                 bool drawn = false;
+                 inputs_->RunScaleCommand([&] {
+                     Button1Click();
+                     drawn = true;
+                 });
+                 return drawn;
+             },
+         .ScaleCurves =
+             [this] {
+                 bool drawn = false;
+                 inputs_->RunScaleCommand([&] {
+                     DrawScaleCurves();
+                     drawn = true;
+                 });
+                 return drawn;
+             },
+         .CalculationCommand = [this] { inputs_->RunCalculation([this] { Button2Click(); }, Calculation); },
+         .ForgetCalculation = [this] { Calculation.Clear(); }},
+        this);
 }
 
 TForm1::~TForm1()
@@ -236,6 +274,16 @@ void TForm1::UpDown3Click()
 
 void TForm1::Button1Click()
 {
+    DrawScale(true);
+}
+
+void TForm1::DrawScaleCurves()
+{
+    DrawScale(false);
+}
+
+void TForm1::DrawScale(bool writeMiddles)
+{
     for (int i = 0; i < 6; ++i)
         Chart1->Series(i).Clear();
     StringGrid2->SetColCount(4);
@@ -244,7 +292,10 @@ void TForm1::Button1Click()
     for (int k = 1; k <= count; ++k) {
         const fuzzy::Extended from = QtNumberText::ToReal(StringGrid2->Cells(1, k));
         const fuzzy::Extended to = QtNumberText::ToReal(StringGrid2->Cells(2, k));
-        StringGrid2->SetCells(3, k, QtNumberText::FromReal(fuzzy::ComputeMiddle(from, to)));
+        // Formed also when it is not written, so that both fail alike.
+        const QString middle = QtNumberText::FromReal(fuzzy::ComputeMiddle(from, to));
+        if (writeMiddles)
+            StringGrid2->SetCells(3, k, middle);
         if (k == 6)
             continue;
         // The cells are read again: the curve is drawn from their doubles.
@@ -316,6 +367,7 @@ void TForm1::ActivateOnce()
     ApplyOuterSize();
     LabeledEdit1->setFocus();
     RunHandler([this] { FormActivate(); });
+    Task->WindowActivated();
 }
 
 void TForm1::ApplyOuterSize()

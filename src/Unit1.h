@@ -13,6 +13,7 @@
 class InputTrace;
 class QAction;
 class ResultsWindow;
+class TaskDocument;
 
 // The main window: the scale table and chart, the reference table and the
 // result chart, the three count edits with their spins and both commands.
@@ -55,6 +56,10 @@ public:
     TLineSeries* Series7;
     TLineSeries* Series13;
 
+    // The task kept in a file: opening, saving, drops and the question
+    // before a changed task is closed or replaced.
+    TaskDocument* Task;
+
     // Writes the heads of both tables, also of rows and columns not shown yet.
     void FormActivate();
     // Resize the tables to the counts their spins wrote into the edits.
@@ -63,6 +68,9 @@ public:
     void UpDown3Click();
     // "График->": the middle of every grade and the curves of grades 1 ... 5.
     void Button1Click();
+    // The same curves with every middle left as it stands: an opened task
+    // keeps the middles it was saved with.
+    void DrawScaleCurves();
     // "Расчет": the convolved grade of every alternative and its curve.
     void Button2Click();
 
@@ -81,6 +89,7 @@ protected:
 private:
     void ActivateOnce();
     void ApplyOuterSize();
+    void DrawScale(bool writeMiddles);
 
     InputTrace* inputs_;
     ResultsWindow* results_ = nullptr;

@@ -1,10 +1,12 @@
 #include "ApplicationIcon.h"
 #include "ErrorBox.h"
 #include "QtTranslations.h"
+#include "TaskDocument.h"
 #include "Unit1.h"
 #include "fuzzy/NumberText.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #if defined(_WIN32)
 #include "WindowsSettingsFilter.h"
@@ -23,7 +25,17 @@ int main(int argc, char* argv[])
     WindowsSettingsFilter settingsFilter;
     application.installNativeEventFilter(&settingsFilter);
 #endif
+    // `quorvane FILE` opens a task file; with no argument the window starts empty.
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Задача (*.quorvane), открываемая при запуске"),
+                                    QStringLiteral("[FILE]"));
+    arguments.process(application);
+    if (arguments.positionalArguments().size() > 1)
+        arguments.showHelp(2);
     TForm1 Form1;
+    if (!arguments.positionalArguments().isEmpty())
+        Form1.Task->OpenWhenActivated(arguments.positionalArguments().front());
     Form1.show();
     return application.exec();
 }

@@ -9,6 +9,8 @@ missing=0
 for file in usr/bin/quorvane \
             usr/share/applications/org.quorvane.quorvane.desktop \
             usr/share/metainfo/org.quorvane.quorvane.metainfo.xml \
+            usr/share/mime/packages/quorvane-task.xml \
+            usr/share/quorvane/examples/{convolution-example,clear-winner}.quorvane \
             usr/share/doc/quorvane/{copyright,changelog.gz} \
             usr/share/man/man1/quorvane.1.gz usr/share/man/ru/man1/quorvane.1.gz \
             usr/share/icons/hicolor/scalable/apps/quorvane.svg \

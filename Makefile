@@ -22,7 +22,7 @@ test: build
 	ctest --preset sanitize -j $(JOBS)
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	ctest --preset fuzz -j 3
+	ctest --preset fuzz -j 4
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 	ctest --preset windows -j $(JOBS)

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -179,7 +181,8 @@ void TaskDocument::OpenWithDialog()
 void TaskDocument::OpenWhenActivated(const QString& path)
 {
     if (activated_)
-        QMetaObject::invokeMethod(this, [this, path] { Open(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path] { Open(path); }, Qt::QueuedConnection);
     else
         pendingPath_ = path;
 }
@@ -299,7 +302,8 @@ bool TaskDocument::TakeDrag(QWidget* target, QEvent* event)
         // Opened once the drop is over, so that its boxes do not keep the
         // dragging program waiting.
         if (event->type() == QEvent::Drop)
-            QMetaObject::invokeMethod(this, [this, path] { Open(path); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, path] { Open(path); }, Qt::QueuedConnection);
         return true;
     }
     // An edit would type the file's path.

@@ -173,7 +173,8 @@ TTask TaskFromJson(const QByteArray& json)
         Fail(QStringLiteral("is not a task file: it holds no JSON object"));
     const QJsonObject object = document.object();
     if (object.value(FormatKey) != QJsonValue(QLatin1String(TaskFormat)))
-        Fail(QStringLiteral("is not a task file: its \"%1\" is not \"%2\"").arg(FormatKey, QLatin1String(TaskFormat)));
+        Fail(QStringLiteral("is not a task file: its \"%1\" is not \"%2\"")
+                 .arg(FormatKey, QLatin1String(TaskFormat)));
 
     const Keys keys(object, {});
     const QJsonValue version = keys.Value(VersionKey);

@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     // `quorvane FILE` opens a task file; with no argument the window starts empty.
     QCommandLineParser arguments;
     arguments.addHelpOption();
-    arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Задача (*.quorvane), открываемая при запуске"),
+    arguments.addPositionalArgument(QStringLiteral("FILE"),
+                                    QStringLiteral("Задача (*.quorvane), открываемая при запуске"),
                                     QStringLiteral("[FILE]"));
     arguments.process(application);
     if (arguments.positionalArguments().size() > 1)

@@ -266,7 +266,8 @@ std::unique_ptr<QMenu> TStringGrid::MakeContextMenu()
     };
     add(QStringLiteral("Копировать"), QKeySequence::Copy,
         [this] { QGuiApplication::clipboard()->setText(SelectionText()); });
-    add(QStringLiteral("Вставить"), QKeySequence::Paste, [this] { PasteText(QGuiApplication::clipboard()->text()); });
+    add(QStringLiteral("Вставить"), QKeySequence::Paste,
+        [this] { PasteText(QGuiApplication::clipboard()->text()); });
     add(QStringLiteral("Очистить"), QKeySequence::Delete, [this] { ClearSelectedCells(); });
     if (!ownerActions_.isEmpty()) {
         menu->addSeparator();

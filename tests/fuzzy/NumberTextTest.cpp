@@ -369,8 +369,8 @@ TEST_F(NumberText, ChangesTheSeparatorOfRealTextsOnly)
         {"\xD0\xBE\xD1\x82", ",", ".", "\xD0\xBE\xD1\x82"},
         {"0E5000,", ",", ".", "0E5000,"},
         // Separators of more than one byte, and settings that give ".".
-        {"1\xD9\xAB" "5", "\xD9\xAB", ",", "1,5"},
-        {"1,5", ",", "\xD9\xAB", "1\xD9\xAB" "5"},
+        {"1\u066B5", "\u066B", ",", "1,5"},
+        {"1,5", ",", "\u066B", "1\u066B5"},
         {"1.5", ",,", ",", "1,5"},
         {"1,5", ",", "", "1.5"},
         // A separator that is also a digit is never taken as one after digits.

@@ -26,9 +26,16 @@ TTask OddTask()
     task.Alternatives = QStringLiteral(" $1A");
     task.Criteria = QStringLiteral("два");
     const QStringList odd = {
-        QStringLiteral("0,25"), QStringLiteral(""), QStringLiteral("-1,5E2 "), QStringLiteral("Середина?"),
-        QStringLiteral("😀 emoji"), QStringLiteral("a\tb\nc"), QStringLiteral("\"quoted\" \\ back"),
-        QString(QChar(0)) + QStringLiteral("nul"), QString(5000, QLatin1Char('9')), QStringLiteral("1e99999"),
+        QStringLiteral("0,25"),
+        QStringLiteral(""),
+        QStringLiteral("-1,5E2 "),
+        QStringLiteral("Середина?"),
+        QStringLiteral("😀 emoji"),
+        QStringLiteral("a\tb\nc"),
+        QStringLiteral("\"quoted\" \\ back"),
+        QString(QChar(0)) + QStringLiteral("nul"),
+        QString(5000, QLatin1Char('9')),
+        QStringLiteral("1e99999"),
     };
     int next = 0;
     for (auto& grade : task.Scale)
@@ -133,8 +140,9 @@ private slots:
                                    << "is not a task file: its \"format\" is not \"quorvane-task\"";
         QTest::newRow("newer") << with([](QJsonObject& o) { o["version"] = 2; })
                                << "was written by a newer version (task format 2; this one reads up to 1)";
-        QTest::newRow("version 0") << with([](QJsonObject& o) { o["version"] = 0; })
-                                   << "is not a valid task file: \"version\" is 0, not a version of the task format";
+        QTest::newRow("version 0") << with([](QJsonObject& o) {
+            o["version"] = 0;
+        }) << "is not a valid task file: \"version\" is 0, not a version of the task format";
         QTest::newRow("version as text") << with([](QJsonObject& o) { o["version"] = "1"; })
                                          << "is not a valid task file: \"version\" is not a number";
         QTest::newRow("no version") << with([](QJsonObject& o) { o.remove("version"); })
@@ -151,8 +159,9 @@ private slots:
             counts["criteria"] = 2;
             o["counts"] = counts;
         }) << "is not a valid task file: \"counts.criteria\" is not a text";
-        QTest::newRow("middle column a text") << with([](QJsonObject& o) { o["middleColumn"] = "yes"; })
-                                              << "is not a valid task file: \"middleColumn\" is neither true nor false";
+        QTest::newRow("middle column a text")
+            << with([](QJsonObject& o) { o["middleColumn"] = "yes"; })
+            << "is not a valid task file: \"middleColumn\" is neither true nor false";
         QTest::newRow("no separator") << with([](QJsonObject& o) { o.remove("decimalSeparator"); })
                                       << "is not a valid task file: \"decimalSeparator\" is missing";
         QTest::newRow("five alternatives") << with([](QJsonObject& o) {
@@ -181,8 +190,8 @@ private slots:
                                               << "is not a valid task file: \"importance\" is not a list";
         QByteArray surrogate = TaskToJson(OddTask());
         surrogate.replace("Середина?", "\\ud800");
-        QTest::newRow("lone surrogate") << surrogate
-                                        << "is not a valid task file: \"scale[1][0]\" is not valid Unicode text";
+        QTest::newRow("lone surrogate")
+            << surrogate << "is not a valid task file: \"scale[1][0]\" is not valid Unicode text";
     }
     void badFilesNameTheFileAndTheReason()
     {
@@ -201,7 +210,8 @@ private slots:
         const QString missing = folder.filePath(QStringLiteral("missing.quorvane"));
         QCOMPARE(Message([&] { ReadTaskFile(missing); }),
                  "'" + missing + "' cannot be read: No such file or directory");
-        QCOMPARE(Message([&] { ReadTaskFile(folder.path()); }), "'" + folder.path() + "' cannot be read: it is a folder");
+        QCOMPARE(Message([&] { ReadTaskFile(folder.path()); }),
+                 "'" + folder.path() + "' cannot be read: it is a folder");
 
         // Up to the limit a file is read; one byte more is refused unread.
         const QString path = folder.filePath(QStringLiteral("large.quorvane"));
@@ -211,7 +221,8 @@ private slots:
         QVERIFY(ReadTaskFile(path) == OddTask());
         QFile file(path);
         QVERIFY(file.resize(TaskFileLimit + 1));
-        QCOMPARE(Message([&] { ReadTaskFile(path); }), "'" + path + "' is too large for a task file (more than 64 MiB)");
+        QCOMPARE(Message([&] { ReadTaskFile(path); }),
+                 "'" + path + "' is too large for a task file (more than 64 MiB)");
     }
 
     void unknownKeysAreIgnored()
@@ -230,14 +241,38 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("comma to point") << "1,50" << "," << "." << "1.50";
-        QTest::newRow("point to comma") << "-1.5E2 " << "." << "," << "-1,5E2 ";
-        QTest::newRow("not a number then") << "1.50" << "," << "." << "1.50";
-        QTest::newRow("text") << "от 1,5" << "," << "." << "от 1,5";
-        QTest::newRow("same separator") << "1,5" << "," << "," << "1,5";
-        QTest::newRow("two characters read as a point") << "1.5" << ",," << "," << "1,5";
-        QTest::newRow("empty reads as a point") << "2.5" << "" << "," << "2,5";
-        QTest::newRow("Arabic separator") << "1٫5" << "٫" << "," << "1,5";
+        QTest::newRow("comma to point") << "1,50"
+                                        << ","
+                                        << "."
+                                        << "1.50";
+        QTest::newRow("point to comma") << "-1.5E2 "
+                                        << "."
+                                        << ","
+                                        << "-1,5E2 ";
+        QTest::newRow("not a number then") << "1.50"
+                                           << ","
+                                           << "."
+                                           << "1.50";
+        QTest::newRow("text") << "от 1,5"
+                              << ","
+                              << "."
+                              << "от 1,5";
+        QTest::newRow("same separator") << "1,5"
+                                        << ","
+                                        << ","
+                                        << "1,5";
+        QTest::newRow("two characters read as a point") << "1.5"
+                                                        << ",,"
+                                                        << ","
+                                                        << "1,5";
+        QTest::newRow("empty reads as a point") << "2.5"
+                                                << ""
+                                                << ","
+                                                << "2,5";
+        QTest::newRow("Arabic separator") << "1٫5"
+                                          << "٫"
+                                          << ","
+                                          << "1,5";
     }
     void numberTextsTakeTheCurrentSeparator()
     {
@@ -302,7 +337,9 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"kept.quorvane"}));
 
         const QString nowhere = folder.filePath(QStringLiteral("no folder/task.quorvane"));
-        QVERIFY2(Message([&] { WriteTaskFile(nowhere, earlier); }).startsWith("Cannot save the task to '" + nowhere + "': "),
+        QVERIFY2(Message([&] {
+                     WriteTaskFile(nowhere, earlier);
+                 }).startsWith("Cannot save the task to '" + nowhere + "': "),
                  qPrintable(Message([&] { WriteTaskFile(nowhere, earlier); })));
 #endif
     }

@@ -283,8 +283,10 @@ private slots:
     {
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("comma to point") << "," << ".";
-        QTest::newRow("point to comma") << "." << ",";
+        QTest::newRow("comma to point") << ","
+                                        << ".";
+        QTest::newRow("point to comma") << "."
+                                        << ",";
     }
     void numbersReadAlikeUnderTheOtherSeparator()
     {
@@ -308,7 +310,8 @@ private slots:
         QCOMPARE(after.task.Scale[1][1], "0" + opened + "35");
         for (int k = 0; k < 6; ++k)
             for (int column = 0; column < 3; ++column)
-                QCOMPARE(after.task.Scale[k][column], QString(before.task.Scale[k][column]).replace(saved, opened));
+                QCOMPARE(after.task.Scale[k][column],
+                         QString(before.task.Scale[k][column]).replace(saved, opened));
         QVERIFY(!form->Task->Changed());
     }
 
@@ -386,6 +389,11 @@ private slots:
         QCOMPARE(form->LabeledEdit3->text(), "6");
         QCOMPARE(form->StringGrid2->Cells(1, 1), "0");
         QCOMPARE(PointCounts(*form->Chart2).count(0), 1);
+        if (on == "open cell editor") {
+            // The editor shows the opened text and writes no other back.
+            QTest::keyClick(target, Qt::Key_Return);
+            QCOMPARE(form->StringGrid2->Cells(1, 1), "0");
+        }
     }
 
     void otherFilesAreNotTakenNorTypedAsPaths()
@@ -499,7 +507,8 @@ private slots:
         QVERIFY(!form->close());
         QCOMPARE(questions.asked.size(), 1);
         QCOMPARE(boxes.Texts().size(), 2);
-        QVERIFY2(boxes.Texts()[1].startsWith("Cannot save the task to '" + path + "': "), qPrintable(boxes.Texts()[1]));
+        QVERIFY2(boxes.Texts()[1].startsWith("Cannot save the task to '" + path + "': "),
+                 qPrintable(boxes.Texts()[1]));
         QVERIFY(form->isVisible());
         QVERIFY(form->Task->Changed());
     }

@@ -109,8 +109,10 @@ TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
     connect(SaveAsAction, &QAction::triggered, this, &TaskDocument::SaveAs);
     const QList<QAction*> actions = {OpenAction, SaveAction, SaveAsAction};
     window_.Window->addActions(actions);
-    window_.Scale->AddContextMenuActions(actions);
-    window_.Reference->AddContextMenuActions(actions);
+    for (QAction* action : actions) {
+        window_.Scale->AddMenuItem(action);
+        window_.Reference->AddMenuItem(action);
+    }
     window_.Client->setAcceptDrops(true);
     // Drops reach whatever control lies under them, cell editors included.
     qApp->installEventFilter(this);

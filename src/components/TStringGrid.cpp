@@ -269,16 +269,17 @@ std::unique_ptr<QMenu> TStringGrid::MakeContextMenu()
     add(QStringLiteral("Вставить"), QKeySequence::Paste,
         [this] { PasteText(QGuiApplication::clipboard()->text()); });
     add(QStringLiteral("Очистить"), QKeySequence::Delete, [this] { ClearSelectedCells(); });
-    if (!ownerActions_.isEmpty()) {
+    if (!menuItems_.isEmpty())
         menu->addSeparator();
-        menu->addActions(ownerActions_);
-    }
+    for (QAction* item : menuItems_)
+        if (item)
+            menu->addAction(item);
     return menu;
 }
 
-void TStringGrid::AddContextMenuActions(const QList<QAction*>& actions)
+void TStringGrid::AddMenuItem(QAction* item)
 {
-    ownerActions_ += actions;
+    menuItems_.append(item);
 }
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event)

@@ -2,6 +2,7 @@
 
 #include "fuzzy/Convolution.h"
 
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -65,9 +66,9 @@ public:
     void ClearSelectedCells();
 
     // The right-click menu: "Копировать", "Вставить", "Очистить", then the
-    // actions the table's owner added.
+    // items added here, in the order added. The table does not own them.
     std::unique_ptr<QMenu> MakeContextMenu();
-    void AddContextMenuActions(const QList<QAction*>& actions);
+    void AddMenuItem(QAction* item);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,5 +81,5 @@ private:
 
     CellModel* model_;
     QMetaObject::Connection focusTracking_;
-    QList<QAction*> ownerActions_;
+    QList<QPointer<QAction>> menuItems_;
 };

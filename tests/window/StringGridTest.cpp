@@ -227,7 +227,7 @@ private slots:
         grid.SetCells(1, 1, "0,5");
         grid.SetCells(2, 1, "1");
         QAction owners("Открыть задачу…");
-        grid.AddContextMenuActions({&owners});
+        grid.AddMenuItem(&owners);
         const auto menu = grid.MakeContextMenu();
         QStringList texts;
         for (QAction* action : menu->actions())

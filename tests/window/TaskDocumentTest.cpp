@@ -217,10 +217,16 @@ private slots:
     void aFailedScaleDrawingStopsBeforeTheCalculation()
     {
         ErrorBoxes boxes;
+        form->Task->Open(Example("clear-winner.quorvane"));
+        QVERIFY(form->Calculation.Complete());
         const QString path = folder->filePath("broken.quorvane");
         WriteTaskFile(path, Typed("0", "один", "0,5"));
         form->Task->Open(path);
         QCOMPARE(boxes.Texts(), QStringList({"'один' is not a valid floating point value."}));
+        // As after a click: the cell to mend is the current one; and the
+        // results of the task before are gone with it.
+        QCOMPARE(form->StringGrid2->currentIndex(), form->StringGrid2->model()->index(0, 1));
+        QVERIFY(!form->Calculation.Run());
         // What was opened stays, and its middles would have let "Расчет" draw.
         QCOMPARE(form->StringGrid2->Cells(2, 1), "один");
         QCOMPARE(PointCounts(*form->Chart2), QList<int>({0, 0, 0, 0, 0, 0, 0}));

@@ -13,12 +13,23 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Qt and QCustomPlot for Windows: the prefix that tools/build-windows-qt
+# prints. Qt's tools (moc, rcc, uic) are the host's of the same version.
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUORVANE_WINDOWS_QT)
+if(QUORVANE_WINDOWS_QT)
+  list(PREPEND CMAKE_FIND_ROOT_PATH ${QUORVANE_WINDOWS_QT})
+  list(PREPEND CMAKE_PREFIX_PATH ${QUORVANE_WINDOWS_QT})
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
+
 # Programs carry their C++ runtime, so Wine needs no path to MinGW's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 find_program(QUORVANE_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(QUORVANE_WINE64)
   set(QUORVANE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+  set(QUORVANE_WINE ${CMAKE_CURRENT_LIST_DIR}/windows/wine)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${QUORVANE_WINE_PREFIX} WINEDEBUG=-all ${QUORVANE_WINE64})
+    env WINEPREFIX=${QUORVANE_WINE_PREFIX} QUORVANE_WINE64=${QUORVANE_WINE64} ${QUORVANE_WINE})
 endif()

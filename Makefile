@@ -2,7 +2,7 @@
 # install missing packages, configure, build, then test or open the window.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build test run package bench clean
+.PHONY: setup build test run package bench windows clean
 
 setup:
 	tools/setup-debian
@@ -13,8 +13,8 @@ build: setup
 
 # The test command runs every test four ways: the optimised build, the
 # same tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-# the fuzz targets for a bounded time, and the numeric core's tests built for
-# Windows and run under Wine.
+# the fuzz targets for a bounded time, and the whole application built for
+# Windows, its tests, installer and zip run under Wine.
 test: build
 	ctest --preset default -j $(JOBS)
 	cmake --preset sanitize
@@ -23,12 +23,18 @@ test: build
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz -j 4
-	cmake --preset windows
-	cmake --build --preset windows -j $(JOBS)
+	$(MAKE) windows
 	ctest --preset windows -j $(JOBS)
 
 run: build
 	build/default/src/quorvane
+
+# The program for Windows, its tests, build/windows/quorvane-<version>-win64-setup.exe
+# and build/windows/quorvane-<version>-win64.zip. Qt for Windows is built
+# once per machine, into a cache outside the clone (tools/build-windows-qt).
+windows: setup
+	prefix=$$(tools/build-windows-qt) && cmake --preset windows -DQUORVANE_WINDOWS_QT="$$prefix"
+	cmake --build --preset windows -j $(JOBS)
 
 # build/default/quorvane_<version>_amd64.deb, installing under /usr.
 package: build

@@ -19,6 +19,11 @@
 
 #include <utility>
 
+#if defined(_WIN32)
+#include <dwmapi.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 // The window's outer size and position on the screen, frame included.
@@ -69,7 +74,14 @@ QFont WindowFont()
     // Liberation Sans has the metrics of the usual Windows sans-serif and
     // stands in where the original face is missing.
     QFont font;
+#if defined(_WIN32)
+    // Every Windows has Microsoft Sans Serif, the outline face of MS Sans
+    // Serif with its metrics, which also scales with the screen (the bitmap
+    // face does not); under Wine, Debian's Liberation Sans stands in.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+#else
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
@@ -373,7 +385,26 @@ void TForm1::ActivateOnce()
 void TForm1::ApplyOuterSize()
 {
     // resize() sets the client size; the frame is known once shown.
-    const QSize frame = frameGeometry().size() - size();
+    QSize frame = frameGeometry().size() - size();
+    QPoint origin = OuterGeometry.topLeft();
+#if defined(_WIN32)
+    // Qt leaves the borders that Windows 10 draws invisible out of the
+    // frame; where they are seen (no desktop composition, as under Wine)
+    // they belong to the outer size. The frame as seen is the composed
+    // window's bounds, or else the window's rectangle.
+    const auto window = reinterpret_cast<HWND>(winId());
+    RECT seen{};
+    RECT client{};
+    if (FAILED(DwmGetWindowAttribute(window, DWMWA_EXTENDED_FRAME_BOUNDS, &seen, sizeof seen)) ||
+        seen.right <= seen.left)
+        GetWindowRect(window, &seen);
+    if (GetClientRect(window, &client)) {
+        const qreal ratio = devicePixelRatioF();
+        frame = QSize(qRound((seen.right - seen.left - client.right) / ratio),
+                      qRound((seen.bottom - seen.top - client.bottom) / ratio));
+        origin += frameGeometry().topLeft() - QPoint(qRound(seen.left / ratio), qRound(seen.top / ratio));
+    }
+#endif
     resize(OuterGeometry.size() - frame);
-    move(OuterGeometry.topLeft());
+    move(origin);
 }

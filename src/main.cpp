@@ -10,6 +10,8 @@
 
 #if defined(_WIN32)
 #include "WindowsSettingsFilter.h"
+
+#include <windows.h>
 #endif
 
 int main(int argc, char* argv[])
@@ -22,6 +24,9 @@ int main(int argc, char* argv[])
     // Ties the window to its menu entry where the task bar matches by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.quorvane"));
 #if defined(_WIN32)
+    // Held while the program runs, so that its installer knows to ask it to
+    // close before replacing its file.
+    CreateMutexW(nullptr, FALSE, L"Quorvane.Running");
     WindowsSettingsFilter settingsFilter;
     application.installNativeEventFilter(&settingsFilter);
 #endif

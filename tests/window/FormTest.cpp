@@ -17,7 +17,9 @@ private slots:
         QCOMPARE(form->ClientArea->palette().color(form->ClientArea->backgroundRole()),
                  QApplication::palette().color(QPalette::Button));
         const QFontInfo font(form->LabeledEdit1->font());
-        QVERIFY2(font.family() == "MS Sans Serif" || font.family() == "Liberation Sans", qPrintable(font.family()));
+        QVERIFY2(font.family() == "MS Sans Serif" || font.family() == "Microsoft Sans Serif" ||
+                     font.family() == "Liberation Sans",
+                 qPrintable(font.family()));
         QCOMPARE(font.pixelSize(), 11);
     }
 

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# What a Windows user gets from the installer and the zip, under Wine on a
+# display, one step per call: InstallerTest.sh STEP. Wine's exit codes say
+# little (a failed installer may still end with 0), so each step looks at
+# what is left behind: files, the shortcut, the registry, the window.
+#
+# From the test: WINE (the Wine wrapper), WINEPREFIX (the installer's own
+# prefix), QUORVANE_DISPLAY_FILE, SETUP, ZIP, STAGE (the packaged files),
+# PROBE (WindowProbe.exe), WORK (a scratch folder), VERSION.
+set -euo pipefail
+
+step=$1
+drive_c=$WINEPREFIX/drive_c
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"
+key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Quorvane'
+caption='Многокритериальный выбор на основе аддитивной свертки и нечетких оценок by Zentrolf'
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+DISPLAY=$(cat "$QUORVANE_DISPLAY_FILE")
+export DISPLAY
+wine() { "$WINE" "$@"; }
+# Everything started in the prefix has ended and the registry is on disk.
+settle() { WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -w; }
+
+# The uninstall key's values as NAME=VALUE lines, read from the registry file.
+entry() {
+  awk -v key="[$key]" '
+    index($0, key " ") == 1 || $0 == key { inside = 1; next }
+    /^\[/ { inside = 0 }
+    inside && /^"/ {
+      sub(/^"/, "")
+      if (sub(/"="/, "=")) { sub(/"$/, ""); gsub(/\\"/, "\""); gsub(/\\\\/, "\\") } else sub(/"=/, "=")
+      print
+    }
+  ' "$WINEPREFIX/system.reg"
+}
+value() { entry | sed -n "s/^$1=//p"; }
+entries() { grep -c '^"DisplayName"="Quorvane"$' "$WINEPREFIX/system.reg" || true; }
+
+check_installed() {  # FOLDER (Windows path under C:)
+  local folder=$drive_c/${1#C:\\}
+  folder=${folder//\\//}
+  for file in quorvane.exe LICENSE.txt README.txt uninstall.exe; do
+    [ -f "$folder/$file" ] || fail "$folder/$file is missing"
+  done
+  cmp -s "$folder/LICENSE.txt" "$STAGE/LICENSE.txt" || fail "the installed licence differs from the packaged one"
+  [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
+  # The shortcut's target path is kept in it as text.
+  strings -a "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" ||
+    strings -a -el "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" || fail "the shortcut does not point at $1\\quorvane.exe"
+  [ "$(value InstallLocation)" = "$1" ] || fail "InstallLocation is '$(value InstallLocation)', not '$1'"
+  [ "$(entries)" = 1 ] || fail "$(entries) uninstall entries named Quorvane"
+}
+
+# Starts PROGRAM (a Windows path) through the probe, which waits for its
+# window, reports it and closes it.
+check_window() {
+  local report
+  report=$(wine "$PROBE" "$1" | tr -d '\r') || fail "the probe failed: $report"
+  echo "$report"
+  grep -qxF "caption: $caption" <<<"$report" || fail "no window with the program's caption"
+  grep -qx 'outer: 806 x 511' <<<"$report" || fail "the window's outer size is not 806 x 511"
+  grep -qx 'exit code: 0' <<<"$report" || fail "the program did not end with exit code 0"
+}
+
+case $step in
+prefix)
+  rm -rf "$WINEPREFIX" "$WORK"
+  mkdir -p "$WORK"
+  wine wineboot --init
+  settle
+  [ -d "$drive_c/windows/system32" ] || fail "no Wine prefix made at $WINEPREFIX"
+  ;;
+install)
+  [ ! -e "$drive_c/Program Files/Quorvane" ] || fail "installed before the installer ran"
+  wine "$SETUP" /S
+  settle
+  check_installed 'C:\Program Files\Quorvane'
+  ;;
+entry)
+  entry
+  [ "$(value DisplayName)" = Quorvane ] || fail "DisplayName"
+  [ "$(value DisplayVersion)" = "$VERSION" ] || fail "DisplayVersion"
+  [ "$(value Publisher)" = 'Quorvane developers' ] || fail "Publisher"
+  [ "$(value DisplayIcon)" = 'C:\Program Files\Quorvane\quorvane.exe,0' ] || fail "DisplayIcon"
+  [ "$(value UninstallString)" = '"C:\Program Files\Quorvane\uninstall.exe"' ] || fail "UninstallString"
+  [ "$(value QuietUninstallString)" = '"C:\Program Files\Quorvane\uninstall.exe" /S' ] || fail "QuietUninstallString"
+  # In KiB, as Windows reads it: the installed files, some tens of MiB.
+  size=$(value EstimatedSize)
+  [[ $size =~ ^dword:[0-9a-f]{8}$ ]] || fail "EstimatedSize is '$size', not a DWORD"
+  size=$((16#${size#dword:}))
+  files=$(du -sk --apparent-size "$drive_c/Program Files/Quorvane" | cut -f1)
+  [ $((size - files)) -le 8 ] && [ $((files - size)) -le 8 ] || fail "EstimatedSize $size KiB, the files take $files KiB"
+  ;;
+run)
+  check_window 'C:\Program Files\Quorvane\quorvane.exe'
+  ;;
+reinstall-running)
+  # The installed program is open while the same version is installed again
+  # into its folder: the installer closes it and replaces it in place.
+  wine 'C:\Program Files\Quorvane\quorvane.exe' &
+  program=$!
+  trap 'kill $program 2>/dev/null || true' EXIT
+  timeout 60 xdotool search --sync --onlyvisible --name 'by Zentrolf$' >/dev/null ||
+    fail "the program's window did not appear on the display"
+  # Marked, so that its replacement shows.
+  printf x >>"$drive_c/Program Files/Quorvane/quorvane.exe"
+  wine "$SETUP" /S
+  status=0
+  timeout 30 tail --pid=$program -f /dev/null || fail "the program is still running after the install"
+  wait $program || status=$?
+  [ $status -eq 0 ] || fail "the program, asked to close, ended with $status"
+  settle
+  check_installed 'C:\Program Files\Quorvane'
+  cmp -s "$drive_c/Program Files/Quorvane/quorvane.exe" "$STAGE/quorvane.exe" || fail "the program was not replaced"
+  ;;
+reinstall-elsewhere)
+  wine "$SETUP" /S '/D=C:\Apps\Quorvane'
+  settle
+  check_installed 'C:\Apps\Quorvane'
+  [ ! -e "$drive_c/Program Files/Quorvane" ] || fail "the earlier installation is still in Program Files"
+  ;;
+uninstall)
+  # As Windows runs it: the command the entry gives.
+  command=$(value QuietUninstallString)
+  [ "$command" = '"C:\Apps\Quorvane\uninstall.exe" /S' ] || fail "QuietUninstallString is '$command'"
+  wine 'C:\Apps\Quorvane\uninstall.exe' /S
+  settle
+  [ ! -e "$drive_c/Apps/Quorvane" ] || fail "files are left: $(find "$drive_c/Apps/Quorvane")"
+  [ ! -e "$shortcut" ] || fail "the shortcut is left"
+  [ -z "$(entry)" ] && [ "$(entries)" = 0 ] || fail "the uninstall key is left"
+  ;;
+zip)
+  listing=$(cmake -E tar tf "$ZIP" | grep -v '/$' | sort)
+  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt README.txt quorvane.exe | sort)
+  [ "$listing" = "$expected" ] || fail "the zip holds: $listing"
+  rm -rf "$WORK/zip" && mkdir -p "$WORK/zip"
+  (cd "$WORK/zip" && cmake -E tar xf "$ZIP")
+  check_window "Z:${WORK//\//\\}\\zip\\quorvane-$VERSION-win64\\quorvane.exe"
+  ;;
+*)
+  fail "unknown step $step"
+  ;;
+esac
+echo "$step: passed"

@@ -100,8 +100,15 @@ reinstall-running)
   # into its folder: the installer closes it and replaces it in place.
   wine 'C:\Program Files\Quorvane\quorvane.exe' &
   program=$!
-  trap 'kill $program 2>/dev/null || true' EXIT
-  timeout 60 xdotool search --sync --onlyvisible --name 'by Zentrolf$' >/dev/null ||
+  # Whatever happens, nothing of it outlives the test.
+  trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  # Wine makes and drops windows of its own meanwhile: the search is tried
+  # again when one of them goes while it looks.
+  for _ in $(seq 120); do
+    xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 ||
     fail "the program's window did not appear on the display"
   # Marked, so that its replacement shows.
   printf x >>"$drive_c/Program Files/Quorvane/quorvane.exe"

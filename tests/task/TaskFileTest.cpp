@@ -201,17 +201,25 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("bad.quorvane"));
         Write(path, bytes);
         const QString message = Message([&] { ReadTaskFile(path); });
-        QVERIFY2(message.startsWith("'" + path + "' " + reason), qPrintable(message));
+        QVERIFY2(message.startsWith("'" + QDir::toNativeSeparators(path) + "' " + reason), qPrintable(message));
     }
 
     void unreadableAndHugeFilesAreNotRead()
     {
         QTemporaryDir folder;
         const QString missing = folder.filePath(QStringLiteral("missing.quorvane"));
+#if defined(_WIN32)
+        // Windows words it in its own way, and Wine in yet another.
+        QFile probe(missing);
+        QVERIFY(!probe.open(QIODevice::ReadOnly));
+        const QString reason = probe.errorString();
+#else
+        const QString reason = QStringLiteral("No such file or directory");
+#endif
         QCOMPARE(Message([&] { ReadTaskFile(missing); }),
-                 "'" + missing + "' cannot be read: No such file or directory");
+                 "'" + QDir::toNativeSeparators(missing) + "' cannot be read: " + reason);
         QCOMPARE(Message([&] { ReadTaskFile(folder.path()); }),
-                 "'" + folder.path() + "' cannot be read: it is a folder");
+                 "'" + QDir::toNativeSeparators(folder.path()) + "' cannot be read: it is a folder");
 
         // Up to the limit a file is read; one byte more is refused unread.
         const QString path = folder.filePath(QStringLiteral("large.quorvane"));
@@ -222,7 +230,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.resize(TaskFileLimit + 1));
         QCOMPARE(Message([&] { ReadTaskFile(path); }),
-                 "'" + path + "' is too large for a task file (more than 64 MiB)");
+                 "'" + QDir::toNativeSeparators(path) + "' is too large for a task file (more than 64 MiB)");
     }
 
     void unknownKeysAreIgnored()
@@ -306,7 +314,7 @@ private slots:
         TTask task;
         task.Ratings[5][5] = QString(TaskFileLimit, QLatin1Char('1'));
         QCOMPARE(Message([&] { WriteTaskFile(path, task); }),
-                 "'" + path + "' is too large for a task file (more than 64 MiB)");
+                 "'" + QDir::toNativeSeparators(path) + "' is too large for a task file (more than 64 MiB)");
         QVERIFY(!QFile::exists(path));
     }
 
@@ -332,7 +340,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previous);
 
-        QCOMPARE(message, "Cannot save the task to '" + path + "': File too large");
+        QCOMPARE(message, "Cannot save the task to '" + QDir::toNativeSeparators(path) + "': File too large");
         QCOMPARE(Contents(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"kept.quorvane"}));
 

@@ -3,6 +3,8 @@
 
 #include "components/FileDialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -11,6 +13,27 @@
 #include <QUrl>
 
 namespace {
+
+// A box's text as read, without the zero-width breaks that a long unbroken
+// piece such as a Windows path gets.
+QString Unbroken(QString text) { return text.remove(QChar(0x200B)); }
+
+// The system's words for a missing file, less a closing full stop.
+QString MissingFileReason()
+{
+#if defined(_WIN32)
+    // Windows words it in its own way, and Wine in yet another.
+    const QTemporaryDir folder;
+    QFile missing(folder.filePath(QStringLiteral("missing")));
+    missing.open(QIODevice::ReadOnly);
+    QString words = missing.errorString();
+    if (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return words;
+#else
+    return QStringLiteral("No such file or directory");
+#endif
+}
 
 QString Example(const QString& name)
 {
@@ -325,7 +348,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "cannot be read: No such file or directory.";
+        QTest::newRow("missing") << QByteArray() << "cannot be read: " + MissingFileReason() + ".";
         QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "is not JSON: ";
         QTest::newRow("not UTF-8") << QByteArray("{\"format\": \"\xFF\"}") << "is not UTF-8 text.";
         QTest::newRow("other format") << QByteArray("{\"format\": \"quorvane\", \"version\": 1}")
@@ -352,7 +375,8 @@ private slots:
         FileDialogs dialogs({path});
         form->Task->OpenAction->trigger();
         QCOMPARE(boxes.Texts().size(), 1);
-        QVERIFY2(boxes.Texts()[0].startsWith("'" + path + "' " + reason), qPrintable(boxes.Texts()[0]));
+        QVERIFY2(Unbroken(boxes.Texts()[0]).startsWith("'" + QDir::toNativeSeparators(path) + "' " + reason),
+                 qPrintable(boxes.Texts()[0]));
         QCOMPARE(questions.asked, QStringList());
         QVERIFY(ShownBy(*form) == before);
         QCOMPARE(form->Task->Path(), Example("convolution-example.quorvane"));
@@ -498,7 +522,7 @@ private slots:
         FileDialogs dialogs({nowhere});
         form->Task->SaveAction->trigger();
         QCOMPARE(boxes.Texts().size(), 1);
-        QVERIFY2(boxes.Texts()[0].startsWith("Cannot save the task to '" + nowhere + ".quorvane': "),
+        QVERIFY2(Unbroken(boxes.Texts()[0]).startsWith("Cannot save the task to '" + QDir::toNativeSeparators(nowhere + ".quorvane") + "': "),
                  qPrintable(boxes.Texts()[0]));
         QCOMPARE(form->Task->Path(), "");
 
@@ -513,7 +537,7 @@ private slots:
         QVERIFY(!form->close());
         QCOMPARE(questions.asked.size(), 1);
         QCOMPARE(boxes.Texts().size(), 2);
-        QVERIFY2(boxes.Texts()[1].startsWith("Cannot save the task to '" + path + "': "),
+        QVERIFY2(Unbroken(boxes.Texts()[1]).startsWith("Cannot save the task to '" + QDir::toNativeSeparators(path) + "': "),
                  qPrintable(boxes.Texts()[1]));
         QVERIFY(form->isVisible());
         QVERIFY(form->Task->Changed());

@@ -6,13 +6,13 @@
 #
 # From the test: WINE (the Wine wrapper), WINEPREFIX (the installer's own
 # prefix), QUORVANE_DISPLAY_FILE, SETUP, ZIP, STAGE (the packaged files),
-# PROBE (WindowProbe.exe), WORK (a scratch folder), VERSION.
+# PROBE (WindowProbe.exe), EXAMPLE (a task file), WORK (a scratch folder),
+# VERSION.
 set -euo pipefail
 
 step=$1
 drive_c=$WINEPREFIX/drive_c
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvane.lnk"
-key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Quorvane'
 caption='Многокритериальный выбор на основе аддитивной свертки и нечетких оценок by Zentrolf'
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,19 +22,23 @@ wine() { "$WINE" "$@"; }
 # Everything started in the prefix has ended and the registry is on disk.
 settle() { WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -w; }
 
-# The uninstall key's values as NAME=VALUE lines, read from the registry file.
-entry() {
-  awk -v key="[$key]" '
+# The values of a key of HKLM, read from the registry file, as NAME=VALUE
+# lines (the default value named @).
+values() {
+  KEY="[${1//\\/\\\\}]" awk '
+    BEGIN { key = ENVIRON["KEY"] }
     index($0, key " ") == 1 || $0 == key { inside = 1; next }
     /^\[/ { inside = 0 }
-    inside && /^"/ {
+    inside && /^("|@=)/ {
       sub(/^"/, "")
-      if (sub(/"="/, "=")) { sub(/"$/, ""); gsub(/\\"/, "\""); gsub(/\\\\/, "\\") } else sub(/"=/, "=")
+      if (sub(/^@="/, "@=") || sub(/"="/, "=")) { sub(/"$/, ""); gsub(/\\"/, "\""); gsub(/\\\\/, "\\") } else sub(/"=/, "=")
       print
     }
   ' "$WINEPREFIX/system.reg"
 }
+entry() { values 'Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane'; }
 value() { entry | sed -n "s/^$1=//p"; }
+default() { values "$1" | sed -n 's/^@=//p'; }
 entries() { grep -c '^"DisplayName"="Quorvane"$' "$WINEPREFIX/system.reg" || true; }
 
 check_installed() {  # FOLDER (Windows path under C:)
@@ -49,6 +53,11 @@ check_installed() {  # FOLDER (Windows path under C:)
   strings -a "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" ||
     strings -a -el "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" || fail "the shortcut does not point at $1\\quorvane.exe"
   [ "$(value InstallLocation)" = "$1" ] || fail "InstallLocation is '$(value InstallLocation)', not '$1'"
+  # Task files open with the installed program and show its icon.
+  [ "$(default 'Software\Classes\.quorvane')" = Quorvane.Task ] || fail ".quorvane is not the program's type"
+  [ "$(default 'Software\Classes\Quorvane.Task\shell\open\command')" = "\"$1\\quorvane.exe\" \"%1\"" ] ||
+    fail "the open command is '$(default 'Software\Classes\Quorvane.Task\shell\open\command')'"
+  [ "$(default 'Software\Classes\Quorvane.Task\DefaultIcon')" = "$1\\quorvane.exe,0" ] || fail "the type's icon"
   [ "$(entries)" = 1 ] || fail "$(entries) uninstall entries named Quorvane"
 }
 
@@ -95,6 +104,18 @@ entry)
 run)
   check_window 'C:\Program Files\Quorvane\quorvane.exe'
   ;;
+open-task)
+  # As a double click in Explorer opens it: through the file type.
+  trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  wine start /unix "$EXAMPLE" &
+  for _ in $(seq 120); do
+    xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 || fail "no window opened for the task file"
+  # Wine keeps a program's Windows command line as its own.
+  pgrep -af 'quorvane\.exe' | grep -qF "$(basename "$EXAMPLE")" || fail "the program was not given the file: $(pgrep -af 'quorvane\.exe')"
+  ;;
 reinstall-running)
   # The installed program is open while the same version is installed again
   # into its folder: the installer closes it and replaces it in place.
@@ -135,6 +156,9 @@ uninstall)
   settle
   [ ! -e "$drive_c/Apps/Quorvane" ] || fail "files are left: $(find "$drive_c/Apps/Quorvane")"
   [ ! -e "$shortcut" ] || fail "the shortcut is left"
+  [ -z "$(values 'Software\Classes\.quorvane')" ] && [ -z "$(values 'Software\Classes\Quorvane.Task')" ] ||
+    fail "the task file type is left"
+  ! grep -q 'Quorvane\.Task' "$WINEPREFIX/system.reg" || fail "the task file type is left: $(grep 'Quorvane\.Task' "$WINEPREFIX/system.reg")"
   [ -z "$(entry)" ] && [ "$(entries)" = 0 ] || fail "the uninstall key is left"
   ;;
 zip)

@@ -27,9 +27,17 @@ TEST(Places, LargestFirstAndTiesShare)
         {{2, 2, 1}, {1, 1, 3}},
         {{1, 2, 2}, {3, 1, 1}},
         {{7, 7, 7}, {1, 1, 1}},
+        {{-0.0L, 0.0L, -1}, {1, 1, 3}},
+        {{1, 3, 3, 2, 3}, {5, 1, 1, 4, 1}},
         {{5}, {1}},
         {{}, {}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(PlacesLargestFirst(c.values), c.places);
+        // The trials' first places without allocating: those of place 1.
+        std::uint32_t first = 0;
+        for (std::size_t i = 0; i < c.places.size(); ++i)
+            first |= std::uint32_t(c.places[i] == 1) << i;
+        EXPECT_EQ(FirstPlaces(c.values.data(), c.values.size()), first);
+    }
 }

@@ -1,10 +1,14 @@
+#include "fuzzy/Contributions.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/NumberText.h"
+#include "fuzzy/Stability.h"
+#include "fuzzy/TaskSnapshot.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,6 +160,85 @@ void ConvolveFullTable(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 6);
 }
 BENCHMARK(ConvolveFullTable);
+
+// A full task as typed: six grades g = [1.5 (g - 1), 1.5 g + 0.75] with
+// their middles, six criteria, six alternatives.
+class TypedScale : public TCellSource {
+public:
+    std::string Cell(int col, int row) const override
+    {
+        const double from = 1.5 * (row - 1), to = 1.5 * row + 0.75;
+        return RealToText(col == 1 ? from : col == 2 ? to : ComputeMiddle(from, to));
+    }
+};
+
+// Importances and ratings spread over the grades, alternative 5 leading.
+class TypedReference : public TCellSource {
+public:
+    std::string Cell(int col, int row) const override
+    {
+        if (row == ImportanceRow)
+            return std::to_string(col % 3 + 2);
+        return std::to_string((col * 5 + row * 3) % 6 + 1);
+    }
+};
+
+// What "Расчет" computes of the full task: each alternative's triangle and
+// curve, without the chart.
+void CalculateFullTask(const TTaskSnapshot& task)
+{
+    for (int alternative = 1; alternative <= 6; ++alternative) {
+        const TGrade result = ConvolveAlternative(task.Reference(), task.Scale(), alternative, 6);
+        benchmark::DoNotOptimize(SampleCurve(result, ResultStep).Count());
+    }
+}
+
+const TTaskSnapshot& FullTask()
+{
+    static const TTaskSnapshot task(TypedReference(), TypedScale(), "6", "6", "6");
+    return task;
+}
+
+void CalculationOfFullTask(benchmark::State& state)
+{
+    SetDecimalSeparator(".");
+    for (auto _ : state)
+        CalculateFullTask(FullTask());
+}
+BENCHMARK(CalculationOfFullTask)->Unit(benchmark::kMicrosecond);
+
+// Everything both results tabs show of the full task, from the texts copied
+// at the click: 6 ^ 6 = 46 656 assignments of importances among the trials.
+// per_calculation is its time over that of the calculation above.
+void WholeAnalysisOfFullTask(benchmark::State& state)
+{
+    SetDecimalSeparator(".");
+    const TypedReference reference;
+    const TypedScale scale;
+    using Clock = std::chrono::steady_clock;
+    const int calculations = 2000;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < calculations; ++i)
+        CalculateFullTask(FullTask());
+    const double calculation = std::chrono::duration<double>(Clock::now() - start).count() / calculations;
+
+    TAssignmentCount count;
+    const Clock::time_point loopStart = Clock::now();
+    for (auto _ : state) {
+        const TParsedTask task(TTaskSnapshot(reference, scale, "6", "6", "6"));
+        benchmark::DoNotOptimize(CriterionParts(task).data());
+        const std::optional<TStability> stability = AnalyseStability(task);
+        count = stability->Assignments;
+        benchmark::DoNotOptimize(count);
+    }
+    const double analysis = std::chrono::duration<double>(Clock::now() - loopStart).count() /
+                            static_cast<double>(state.iterations());
+    state.counters["assignments"] = static_cast<double>(count.Total);
+    state.counters["kept"] = static_cast<double>(count.Kept);
+    state.counters["calculation_us"] = calculation * 1e6;
+    state.counters["per_calculation"] = analysis / calculation;
+}
+BENCHMARK(WholeAnalysisOfFullTask)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -38,12 +38,18 @@ inline constexpr TConvolutionParameter ConvolutionParameters[] = {
 
 // One term of a running sum: the product, formed in extended precision from
 // the two extended values, is added to the double sum in extended precision
-// and the result rounded to double. False, the sum left as it was, where
-// that result leaves the double range. A product formed beforehand and kept
-// as an extended value adds the very same bits.
+// and the result rounded to double; infinite where it leaves the double
+// range. A product formed beforehand and kept as an extended value adds the
+// very same bits.
+inline double SumWithTerm(double sum, Extended product)
+{
+    return static_cast<double>(product + sum);
+}
+
+// The same in place; false, the sum left as it was, where it overflows.
 inline bool AddTerm(double& sum, Extended product)
 {
-    const double next = static_cast<double>(product + sum);
+    const double next = SumWithTerm(sum, product);
     if (std::isinf(next))
         return false;
     sum = next;

@@ -2,11 +2,6 @@
 
 namespace fuzzy {
 
-Extended Centroid(const TGrade& grade)
-{
-    return (Extended(grade.From) + grade.Middle + grade.To) / 3;
-}
-
 std::vector<int> PlacesLargestFirst(const std::vector<Extended>& values)
 {
     // At most six alternatives: counting the larger ones is all it takes.

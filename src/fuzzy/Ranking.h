@@ -10,7 +10,10 @@ namespace fuzzy {
 
 // The centre of gravity of a triangle: (From + Middle + To) / 3, summed and
 // divided in extended precision.
-Extended Centroid(const TGrade& grade);
+inline Extended Centroid(const TGrade& grade)
+{
+    return (Extended(grade.From) + grade.Middle + grade.To) / 3;
+}
 
 // The place of each value when the values are ordered largest first; equal
 // values share a place, and the next place counts all before it (1, 1, 3).

@@ -4,6 +4,7 @@
 #include "Ranking.h"
 
 #include <array>
+#include <cmath>
 
 namespace fuzzy {
 namespace {
@@ -32,6 +33,10 @@ public:
         , sums_((static_cast<std::size_t>(criteria_) + 1) * alternatives_ * ParameterCount)
         , centres_(alternatives_)
     {
+        for (const bool leading : {true, false})
+            for (std::size_t i = 0; i < alternatives_; ++i)
+                if (bool(leader_ >> i & 1) == leading)
+                    order_.push_back(i);
         for (std::size_t g = 0; g < grades_; ++g) {
             readable_[g] = true;
             for (const TConvolutionParameter& parameter : ConvolutionParameters)
@@ -69,7 +74,11 @@ private:
         for (std::size_t g = 0; g < grades_; ++g) {
             // A grade that does not read, or a sum that overflows, leaves
             // every assignment beginning so without a leader.
-            if (readable_[g] && AddTerms(Sums(level), Terms(level, g), Sums(level + 1)))
+            if (!readable_[g])
+                continue;
+            if (criterion + 1 == criteria_)
+                kept += LastTermsKeepLeader(Sums(level), Terms(level, g)) ? 1 : 0;
+            else if (AddTerms(Sums(level), Terms(level, g), Sums(level + 1)))
                 kept += Visit(criterion + 1);
         }
         return kept;
@@ -77,12 +86,13 @@ private:
 
     bool AddTerms(const double* before, const Extended* terms, double* after) const
     {
+        // One test for the whole level: any infinite sum is an overflow.
+        bool finite = true;
         for (std::size_t j = 0; j < alternatives_ * ParameterCount; ++j) {
-            after[j] = before[j];
-            if (!AddTerm(after[j], terms[j]))
-                return false;
+            after[j] = SumWithTerm(before[j], terms[j]);
+            finite &= !std::isinf(after[j]);
         }
-        return true;
+        return finite;
     }
 
     bool KeepsLeader(const double* sums)
@@ -96,6 +106,35 @@ private:
         return FirstPlaces(centres_.data(), alternatives_) == leader_;
     }
 
+    // The last criterion's terms added and the leader checked at once, one
+    // alternative after another, the leader's first: the first places are
+    // the leader's exactly when its alternatives share one centre and every
+    // other centre is below it, so the first alternative to break that
+    // decides, and the rest need no sums. (An overflow among them would
+    // only leave the trial without a leader: not kept either way.)
+    bool LastTermsKeepLeader(const double* before, const Extended* terms) const
+    {
+        if (alternatives_ == 0)
+            return leader_ == 0;
+        Extended leading = 0;
+        for (std::size_t n = 0; n < alternatives_; ++n) {
+            const std::size_t i = order_[n];
+            TGrade grade;
+            for (std::size_t p = 0; p < ParameterCount; ++p) {
+                const std::size_t j = i * ParameterCount + p;
+                grade.*ConvolutionParameters[p].Field = SumWithTerm(before[j], terms[j]);
+            }
+            if (std::isinf(grade.From) || std::isinf(grade.To) || std::isinf(grade.Middle))
+                return false;
+            const Extended centre = Centroid(grade);
+            if (n == 0)
+                leading = centre;
+            else if ((leader_ >> i & 1) ? centre != leading : !(centre < leading))
+                return false;
+        }
+        return true;
+    }
+
     std::size_t alternatives_;
     int criteria_;
     std::size_t grades_;
@@ -104,6 +143,7 @@ private:
     std::vector<Extended> terms_; // by criterion, grade, alternative, parameter
     std::vector<double> sums_;    // by level, alternative, parameter
     std::vector<Extended> centres_;
+    std::vector<std::size_t> order_; // the leader's alternatives first
 };
 
 } // namespace

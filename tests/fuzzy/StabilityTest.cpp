@@ -41,12 +41,14 @@ TaskTables UnreadableRow()
     return TaskTables(grades, {"3", "2"}, {{"3", "2"}, {"2", "3"}}, "4");
 }
 
-// Grade 4 times a rating of grade 3 leaves the double range.
+// A2 leads by its rating of grade 4 on C2 (its curve cannot be drawn, which
+// stops nothing after the last alternative); any importance above 2 there,
+// or grade 4 times a rating of grade 3, leaves the double range.
 TaskTables OverflowingGrade()
 {
     auto grades = EvenGrades(3);
-    grades.push_back({"5E307", "1.5E308", "1E308"});
-    return TaskTables(grades, {"3", "2"}, {{"3", "2"}, {"2", "3"}}, "4");
+    grades.push_back({"1E307", "3E307", "2E307"});
+    return TaskTables(grades, {"3", "2"}, {{"2", "3"}, {"3", "4"}}, "4");
 }
 
 // A1's middle sum is 2^-52 + (2 + 2^-62), which rounds up to 2 + 2^-51; A2's

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fuzzy/Contributions.h"
+#include "fuzzy/Stability.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the results window's tabs "Вклад критериев" and "Устойчивость" say of
+// one calculation's analysis. Numbers are written as the cells write them,
+// with the separator current when the text is made, so a change of the
+// separator only calls these again.
+namespace AnalysisTexts {
+
+// "A1, A3".
+QString AlternativeNames(fuzzy::TAlternativeSet alternatives);
+// "Лидер: A2." or, for a tie, "Лидер: A1, A3."
+QString LeaderLine(fuzzy::TAlternativeSet leader);
+// Ascending grades as ranges, "1–3, 5"; "—" for none.
+QString GradeRanges(const std::vector<int>& grades);
+
+// A row of the importance table: "Критерий", "Важность", "Лидер тот же при
+// важности", "Иначе первое место", and that last cell's tool tip, the
+// messages of the trials without a leader.
+struct TImportanceRow {
+    QString Criterion;
+    QString Importance;
+    QString Stays;
+    QString Otherwise;
+    QString OtherwiseToolTip;
+};
+TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& importance);
+
+// A row of the ratings table: "Оценка", "Сейчас", "Станет", "Первое место".
+struct TRatingRow {
+    QString Rating;
+    QString Now;
+    QString Becomes;
+    QString Leader;
+};
+TRatingRow RatingRow(const fuzzy::TLeaderChange& change);
+
+QString NoStepChangesLine();
+QString AssignmentsLine(const fuzzy::TAssignmentCount& count);
+QString GradeCountLine(const QString& gradeCount);
+
+// "A2 · C1: 0,916666666666667 (50 %)", without the share when every part
+// of the alternative is 0.
+QString PartText(int alternative, int criterion, const fuzzy::TContribution& contribution);
+// The chart's data: "Альтернатива", "C1" ... "Cn", "Центр тяжести", one
+// line per alternative, tab-separated.
+QString ContributionsData(const std::vector<fuzzy::TContribution>& contributions);
+// Each alternative's parts in words, one line each, for screen readers.
+QString ContributionsDescription(const std::vector<fuzzy::TContribution>& contributions);
+
+} // namespace AnalysisTexts

@@ -231,8 +231,8 @@ void WholeAnalysisOfFullTask(benchmark::State& state)
         count = stability->Assignments;
         benchmark::DoNotOptimize(count);
     }
-    const double analysis = std::chrono::duration<double>(Clock::now() - loopStart).count() /
-                            static_cast<double>(state.iterations());
+    const double analysis =
+        std::chrono::duration<double>(Clock::now() - loopStart).count() / static_cast<double>(state.iterations());
     state.counters["assignments"] = static_cast<double>(count.Total);
     state.counters["kept"] = static_cast<double>(count.Kept);
     state.counters["calculation_us"] = calculation * 1e6;

@@ -15,7 +15,8 @@ std::vector<TContribution> CriterionParts(const TParsedTask& task)
         contribution.Centre = Centroid(task.Results()[static_cast<std::size_t>(i - 1)]);
         for (int k = 1; k <= task.Criteria(); ++k) {
             const auto product = [&](int scaleColumn) {
-                return task.NamedValue(k, row, scaleColumn).Value * task.NamedValue(k, ImportanceRow, scaleColumn).Value;
+                return task.NamedValue(k, row, scaleColumn).Value *
+                       task.NamedValue(k, ImportanceRow, scaleColumn).Value;
             };
             // Scale columns 1, 3, 2: From, Middle, To, as the centre adds them.
             contribution.Parts.push_back((product(1) + product(3) + product(2)) / 3);

@@ -16,7 +16,7 @@ namespace fuzzy {
 // running sums, not to the bit.
 struct TContribution {
     std::vector<Extended> Parts; // criteria 1 ... n
-    Extended Centre = 0;         // of the triangle the command computed
+    Extended Centre = 0; // of the triangle the command computed
 };
 
 // For every alternative of a complete task.

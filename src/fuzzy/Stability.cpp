@@ -24,14 +24,11 @@ TAlternativeSet FirstPlacesOf(const std::vector<TGrade>& results)
 class TAssignmentCounter {
 public:
     TAssignmentCounter(const TParsedTask& task, int grades, TAlternativeSet leader)
-        : alternatives_(static_cast<std::size_t>(task.Alternatives()))
-        , criteria_(task.Criteria())
-        , grades_(static_cast<std::size_t>(grades))
-        , leader_(leader)
-        , readable_(grades_)
-        , terms_(static_cast<std::size_t>(criteria_) * grades_ * alternatives_ * ParameterCount)
-        , sums_((static_cast<std::size_t>(criteria_) + 1) * alternatives_ * ParameterCount)
-        , centres_(alternatives_)
+        : alternatives_(static_cast<std::size_t>(task.Alternatives())), criteria_(task.Criteria()),
+          grades_(static_cast<std::size_t>(grades)), leader_(leader), readable_(grades_),
+          terms_(static_cast<std::size_t>(criteria_) * grades_ * alternatives_ * ParameterCount),
+          sums_((static_cast<std::size_t>(criteria_) + 1) * alternatives_ * ParameterCount),
+          centres_(alternatives_)
     {
         for (const bool leading : {true, false})
             for (std::size_t i = 0; i < alternatives_; ++i)
@@ -40,7 +37,8 @@ public:
         for (std::size_t g = 0; g < grades_; ++g) {
             readable_[g] = true;
             for (const TConvolutionParameter& parameter : ConvolutionParameters)
-                readable_[g] = readable_[g] && task.GradeValue(static_cast<int>(g) + 1, parameter.ScaleColumn).Reads();
+                readable_[g] =
+                    readable_[g] && task.GradeValue(static_cast<int>(g) + 1, parameter.ScaleColumn).Reads();
         }
         for (int k = 1; k <= criteria_; ++k)
             for (std::size_t g = 0; g < grades_; ++g) {
@@ -141,7 +139,7 @@ private:
     TAlternativeSet leader_;
     std::vector<bool> readable_;
     std::vector<Extended> terms_; // by criterion, grade, alternative, parameter
-    std::vector<double> sums_;    // by level, alternative, parameter
+    std::vector<double> sums_; // by level, alternative, parameter
     std::vector<Extended> centres_;
     std::vector<std::size_t> order_; // the leader's alternatives first
 };

@@ -55,7 +55,7 @@ struct TStability {
     TAlternativeSet Leader = 0;
     int Grades = 0;
     std::vector<TCriterionImportance> Importance; // criteria 1 ... n
-    std::vector<TLeaderChange> Changes;           // by alternative, criterion, step down first
+    std::vector<TLeaderChange> Changes; // by alternative, criterion, step down first
     TAssignmentCount Assignments;
 };
 

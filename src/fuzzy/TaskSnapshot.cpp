@@ -20,7 +20,10 @@ int CountOrZero(const std::string& text)
     }
 }
 
-int ScaleColumns() { return static_cast<int>(std::size(ConvolutionParameters)); }
+int ScaleColumns()
+{
+    return static_cast<int>(std::size(ConvolutionParameters));
+}
 
 } // namespace
 
@@ -40,9 +43,8 @@ void TTaskSnapshot::TCopiedCells::Copy(const TCellSource& source, int col, int r
 
 TTaskSnapshot::TTaskSnapshot(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
                              std::string alternativeCount, std::string criteriaCount)
-    : gradeCount_(std::move(gradeCount))
-    , alternativeCount_(std::move(alternativeCount))
-    , criteriaCount_(std::move(criteriaCount))
+    : gradeCount_(std::move(gradeCount)), alternativeCount_(std::move(alternativeCount)),
+      criteriaCount_(std::move(criteriaCount))
 {
     const auto copyScaleRow = [&](int grade) {
         if (grade >= 0)

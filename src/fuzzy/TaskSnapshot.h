@@ -127,7 +127,7 @@ private:
 
     std::vector<std::string> messages_;
     int columns_ = 0; // reference cells kept: columns 1 ... columns_,
-    int rows_ = 0;    // rows 1 ... rows_
+    int rows_ = 0; // rows 1 ... rows_
     std::vector<TCell> cells_;
     TCell emptyCell_;
     std::vector<TScaleRow> scaleRows_; // grades 1 ... 6 first

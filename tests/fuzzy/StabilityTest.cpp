@@ -1,8 +1,8 @@
+#include "fuzzy/Stability.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
 #include "fuzzy/Ranking.h"
-#include "fuzzy/Stability.h"
 #include "fuzzy/TaskSnapshot.h"
 #include "support/Points.h"
 #include "support/TaskTables.h"
@@ -29,9 +29,15 @@ std::vector<std::array<std::string, 3>> EvenGrades(int count)
     return grades;
 }
 
-TaskTables LeaderChanges() { return TaskTables(EvenGrades(3), {"3", "2"}, {{"3", "2"}, {"2", "3"}}, "3"); }
+TaskTables LeaderChanges()
+{
+    return TaskTables(EvenGrades(3), {"3", "2"}, {{"3", "2"}, {"2", "3"}}, "3");
+}
 
-TaskTables Tie() { return TaskTables(EvenGrades(3), {"2", "2"}, {{"3", "2"}, {"2", "3"}}, "3"); }
+TaskTables Tie()
+{
+    return TaskTables(EvenGrades(3), {"2", "2"}, {{"3", "2"}, {"2", "3"}}, "3");
+}
 
 // Grade 4's To does not read under a point.
 TaskTables UnreadableRow()
@@ -57,11 +63,12 @@ TaskTables OverflowingGrade()
 const char* const TwoPlusTiny = "2.000000000000000000216840434497100886801490560174083709716796875";
 TaskTables NearTie()
 {
-    return TaskTables({{"0", "4.44089209850062616169452667236328125E-16", "2.220446049250313080847263336181640625E-16"},
-                       {"1", "3", TwoPlusTiny},
-                       {"0.5", "1.5", "1"},
-                       {"1", "3", "2"}},
-                      {"3", "3"}, {{"1", "2"}, {"1", "4"}}, "4");
+    return TaskTables(
+        {{"0", "4.44089209850062616169452667236328125E-16", "2.220446049250313080847263336181640625E-16"},
+         {"1", "3", TwoPlusTiny},
+         {"0.5", "1.5", "1"},
+         {"1", "3", "2"}},
+        {"3", "3"}, {{"1", "2"}, {"1", "4"}}, "4");
 }
 
 // Three criteria, three alternatives, three grades: 27 assignments.
@@ -81,8 +88,8 @@ TTrialLeader CommandLeader(const TaskTables& tables)
     try {
         const int alternatives = TextToInteger(tables.alternativeCount);
         for (int i = 1; i <= alternatives; ++i)
-            centres.push_back(Centroid(ConvolveAlternative(
-                tables.reference, tables.scale, i, TextToInteger(tables.criteriaCount))));
+            centres.push_back(Centroid(
+                ConvolveAlternative(tables.reference, tables.scale, i, TextToInteger(tables.criteriaCount))));
     } catch (const Exception& error) {
         outcome.Failure = error.what();
         return outcome;
@@ -129,7 +136,7 @@ void ExpectTrial(const TImportanceTrial& trial, int grade, bool stays, std::vect
 TEST_F(Stability, EveryTrialIsWhatTheCommandGivesOnTheRetypedTexts)
 {
     const std::pair<const char*, TaskTables> tasks[] = {
-        {"leader changes", LeaderChanges()}, {"tie", Tie()},           {"unreadable row", UnreadableRow()},
+        {"leader changes", LeaderChanges()}, {"tie", Tie()},          {"unreadable row", UnreadableRow()},
         {"overflow", OverflowingGrade()},    {"near tie", NearTie()}, {"three by three", ThreeByThree()},
     };
     for (const auto& [name, tables] : tasks) {
@@ -276,7 +283,8 @@ TEST_F(Stability, TriesTheGradesOfAWholeGradeCountAndTheGradeAsTyped)
         const char* gradeCount;
         std::optional<int> grades;
     } cases[] = {
-        {"3", 3}, {" 2", 2}, {"$6", 6}, {"1", 1}, {"0", {}}, {"7", {}}, {"-1", {}}, {"3.0", {}}, {"", {}}, {"drei", {}},
+        {"3", 3},  {" 2", 2},  {"$6", 6},   {"1", 1}, {"0", {}},
+        {"7", {}}, {"-1", {}}, {"3.0", {}}, {"", {}}, {"drei", {}},
     };
     for (const auto& c : cases) {
         TaskTables tables = LeaderChanges();

@@ -1,7 +1,7 @@
+#include "fuzzy/TaskSnapshot.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
-#include "fuzzy/TaskSnapshot.h"
 #include "support/TaskTables.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,9 @@ TaskTables Typical()
 // Where the command stopped, and the message its box showed.
 TEST_F(TaskSnapshot, KnowsWhetherTheCommandGaveEveryAlternativeItsTriangle)
 {
-    const auto retyped = [](int column, int row, const char* text) { return Typical().Retyped(column, row, text); };
+    const auto retyped = [](int column, int row, const char* text) {
+        return Typical().Retyped(column, row, text);
+    };
     const auto counts = [](const char* alternatives, const char* criteria) {
         TaskTables tables = Typical();
         tables.alternativeCount = alternatives;
@@ -37,9 +39,9 @@ TEST_F(TaskSnapshot, KnowsWhetherTheCommandGaveEveryAlternativeItsTriangle)
         return tables;
     };
     // Alternative 1's curve stops advancing; A2 is never computed.
-    const TaskTables wide({{"0", "4000000", "2000000"}, {"3000000", "7000000", "5000000"},
-                           {"6000000", "10000000", "8000000"}},
-                          {"3", "2"}, {{"2", "3"}, {"3", "1"}}, "3");
+    const TaskTables wide(
+        {{"0", "4000000", "2000000"}, {"3000000", "7000000", "5000000"}, {"6000000", "10000000", "8000000"}},
+        {"3", "2"}, {{"2", "3"}, {"3", "1"}}, "3");
     const struct {
         const char* name;
         TaskTables tables;

@@ -2,9 +2,8 @@
 
 TaskTables::TaskTables(std::vector<std::array<std::string, 3>> grades, std::vector<std::string> importances,
                        std::vector<std::vector<std::string>> ratings, std::string gradeCountText)
-    : gradeCount(std::move(gradeCountText))
-    , alternativeCount(std::to_string(ratings.size()))
-    , criteriaCount(std::to_string(importances.size()))
+    : gradeCount(std::move(gradeCountText)), alternativeCount(std::to_string(ratings.size())),
+      criteriaCount(std::to_string(importances.size()))
 {
     scale.Set(1, 0, "\xD0\x9E\xD1\x82");
     scale.Set(2, 0, "\xD0\x94\xD0\xBE");

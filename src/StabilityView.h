@@ -1,0 +1,35 @@
+#pragma once
+
+#include "fuzzy/Stability.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+// "Устойчивость": the leader, what one importance or one rating step would
+// make of it, and how many assignments of all importances keep it.
+class StabilityView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StabilityView(QWidget* parent = nullptr);
+
+    // Only this line: before a calculation, after one that stopped, or for a
+    // grade count that sets no scale.
+    void ShowLine(const QString& line);
+    void ShowStability(const fuzzy::TStability& stability);
+
+    // The lines and tables shown, the tables as tab-separated lines.
+    QString DataText() const;
+
+    QLabel* Leader;
+    QTableWidget* Importance;
+    QTableWidget* Ratings;
+    QLabel* NoStepChanges;
+    QLabel* Assignments;
+    QLabel* Line;
+
+private:
+    void FitHeight(QTableWidget& table);
+};

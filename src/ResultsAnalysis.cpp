@@ -1,0 +1,20 @@
+#include "ResultsAnalysis.h"
+
+void ResultsAnalysis::Calculated(fuzzy::TTaskSnapshot snapshot)
+{
+    snapshot_ = std::make_unique<fuzzy::TTaskSnapshot>(std::move(snapshot));
+    task_.reset();
+    contributions_.clear();
+    stability_.reset();
+}
+
+void ResultsAnalysis::Compute()
+{
+    if (task_ || !snapshot_)
+        return;
+    task_ = std::make_unique<fuzzy::TParsedTask>(*snapshot_);
+    if (!task_->Complete())
+        return;
+    contributions_ = fuzzy::CriterionParts(*task_);
+    stability_ = fuzzy::AnalyseStability(*task_);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fuzzy/Contributions.h"
+#include "fuzzy/Stability.h"
+#include "fuzzy/TaskSnapshot.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The analysis of the last calculation: its texts are copied at the click,
+// and worked out the first time a tab asks, once per calculation.
+class ResultsAnalysis {
+public:
+    // A calculation was clicked with these texts; what was worked out of the
+    // one before is dropped.
+    void Calculated(fuzzy::TTaskSnapshot snapshot);
+
+    bool HasCalculation() const { return snapshot_ != nullptr; }
+    bool Computed() const { return task_ != nullptr; }
+    // Works the analysis out unless it was; needs a calculation.
+    void Compute();
+
+    const fuzzy::TParsedTask& Task() const { return *task_; }
+    const std::vector<fuzzy::TContribution>& Contributions() const { return contributions_; }
+    // None for an incomplete calculation or a grade count that sets no scale.
+    const std::optional<fuzzy::TStability>& Stability() const { return stability_; }
+
+private:
+    std::unique_ptr<fuzzy::TTaskSnapshot> snapshot_;
+    std::unique_ptr<fuzzy::TParsedTask> task_;
+    std::vector<fuzzy::TContribution> contributions_;
+    std::optional<fuzzy::TStability> stability_;
+};

@@ -37,6 +37,9 @@ public:
 
     std::unique_ptr<QMenu> MakeContextMenu();
 
+    // Room for six bars and their legend beside the main window.
+    QSize sizeHint() const override { return {420, 300}; }
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

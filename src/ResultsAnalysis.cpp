@@ -6,12 +6,14 @@ void ResultsAnalysis::Calculated(fuzzy::TTaskSnapshot snapshot)
     task_.reset();
     contributions_.clear();
     stability_.reset();
+    emit Changed();
 }
 
 void ResultsAnalysis::Compute()
 {
     if (task_ || !snapshot_)
         return;
+    ++computations_;
     task_ = std::make_unique<fuzzy::TParsedTask>(*snapshot_);
     if (!task_->Complete())
         return;

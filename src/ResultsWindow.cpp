@@ -1,11 +1,25 @@
 #include "ResultsWindow.h"
 
+#include "AnalysisTexts.h"
+#include "Calculation.h"
+#include "ContributionsChart.h"
+#include "ResultsAnalysis.h"
 #include "ResultsTable.h"
+#include "StabilityView.h"
+#include "components/AfterPaint.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QActionEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,13 +38,27 @@ QAccessibleInterface* AccessibleAsWindow(const QString&, QObject* object)
 {
     if (auto* window = qobject_cast<ResultsWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* chart = qobject_cast<ContributionsChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
     return nullptr;
+}
+
+QLabel* MakeLine(QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return line;
 }
 
 } // namespace
 
-ResultsWindow::ResultsWindow(const TCalculation& calculation, QWidget* owner)
-    : QWidget(owner, Qt::Tool), owner_(owner)
+ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& analysis, QWidget& resultChart,
+                             QWidget* owner)
+    : QWidget(owner, Qt::Tool), owner_(owner), calculation_(calculation), analysis_(analysis),
+      resultChart_(resultChart)
 {
     static const bool roleInstalled = (QAccessible::installFactory(AccessibleAsWindow), true);
     Q_UNUSED(roleInstalled);
@@ -39,10 +67,37 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, QWidget* owner)
     // A window does not take its owner's font by itself; set before the
     // table is made, its headers take it too.
     setFont(owner->font());
-    table_ = new ResultsTable(calculation, this);
+    tabs_ = new QTabWidget(this);
+    table_ = new ResultsTable(calculation, tabs_);
+    tabs_->addTab(table_, QStringLiteral("Итоги"));
+
+    contributionsPage_ = new QStackedWidget(tabs_);
+    contributionsLine_ = MakeLine(contributionsPage_);
+    contributions_ = new ContributionsChart(contributionsPage_);
+    contributionsPage_->addWidget(contributionsLine_);
+    contributionsPage_->addWidget(contributions_);
+    tabs_->addTab(contributionsPage_, QStringLiteral("Вклад критериев"));
+
+    auto* stabilityPage = new QScrollArea(tabs_);
+    stabilityPage->setWidgetResizable(true);
+    stabilityPage->setFrameShape(QFrame::NoFrame);
+    stability_ = new StabilityView(stabilityPage);
+    stabilityPage->setWidget(stability_);
+    tabs_->addTab(stabilityPage, QStringLiteral("Устойчивость"));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(table_);
+    layout->addWidget(tabs_);
+
+    // Ctrl+C where the focus is not in the results table, which copies
+    // itself.
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(ShownData()); });
+    addAction(copy);
+
+    connect(&analysis_, &ResultsAnalysis::Changed, this, &ResultsWindow::AnalysisChanged);
+    ShowAnalysisLine(ResultsLine(calculation_));
 
     // The owner's commands with their shortcuts, also those it gets later.
     addActions(owner->actions());
@@ -59,6 +114,70 @@ void ResultsWindow::Open()
     show();
     raise();
     activateWindow();
+}
+
+QString ResultsWindow::ShownData() const
+{
+    if (tabs_->currentWidget() == contributionsPage_)
+        return contributionsPage_->currentWidget() == contributions_ ? contributions_->DataText()
+                                                                     : contributionsLine_->text() + u'\n';
+    if (tabs_->currentWidget() == table_)
+        return ResultsData(calculation_);
+    return stability_->DataText();
+}
+
+QSize ResultsWindow::sizeHint() const
+{
+    const QSize frames = QWidget::sizeHint() - tabs_->currentWidget()->sizeHint();
+    return QWidget::sizeHint().expandedTo(contributions_->sizeHint() + frames);
+}
+
+void ResultsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Opened on a calculation made while it was closed.
+    if (stale_)
+        ShowAnalysis();
+}
+
+void ResultsWindow::AnalysisChanged()
+{
+    stale_ = true;
+    if (!isVisible())
+        return;
+    // The calculation runs to its end before the event loop resumes; the
+    // analysis waits until its curves are on the screen as well.
+    QPointer<ResultsWindow> self(this);
+    RunAfterNextPaint(resultChart_, [self] {
+        if (self && self->stale_ && self->isVisible())
+            self->ShowAnalysis();
+    });
+}
+
+void ResultsWindow::ShowAnalysis()
+{
+    stale_ = false;
+    if (!calculation_.Run() || !analysis_.HasCalculation() || !calculation_.Complete() ||
+        calculation_.ComputedCount() == 0)
+        return ShowAnalysisLine(ResultsLine(calculation_));
+    analysis_.Compute();
+    const fuzzy::TParsedTask& task = analysis_.Task();
+    // The same texts, the same steps: the copy stops where the command did.
+    if (!task.Complete())
+        return ShowAnalysisLine(QStringLiteral("Расчет прерван: ") + QString::fromStdString(task.Failure()));
+    contributions_->SetContributions(analysis_.Contributions());
+    contributionsPage_->setCurrentWidget(contributions_);
+    if (analysis_.Stability())
+        stability_->ShowStability(*analysis_.Stability());
+    else
+        stability_->ShowLine(AnalysisTexts::GradeCountLine(QString::fromStdString(task.GradeCountText())));
+}
+
+void ResultsWindow::ShowAnalysisLine(const QString& line)
+{
+    contributionsLine_->setText(line);
+    contributionsPage_->setCurrentWidget(contributionsLine_);
+    stability_->ShowLine(line);
 }
 
 void ResultsWindow::PlaceBesideOwner()
@@ -120,7 +239,10 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event)
 void ResultsWindow::changeEvent(QEvent* event)
 {
     // Queued: the main window re-reads the separator on the same change.
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         QTimer::singleShot(0, table_, &ResultsTable::Renew);
+        // The numbers only: nothing is worked out again.
+        QTimer::singleShot(0, contributions_, &ContributionsChart::RewriteNumbers);
+    }
     QWidget::changeEvent(event);
 }

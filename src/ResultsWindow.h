@@ -2,26 +2,48 @@
 
 #include <QWidget>
 
+class ContributionsChart;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class ResultsAnalysis;
 class ResultsTable;
+class StabilityView;
 class TCalculation;
 
 // The results of the last "Расчет" in a modeless tool window of their own,
 // "Результаты", owned by the main window: it closes with it, and the
-// owner's shortcuts work in it too; Escape closes it. Its pages are widgets of their own; the
-// table is the first.
+// owner's shortcuts work in it too; Escape closes it. Its pages are widgets of their own, in
+// tabs: "Итоги", the table; "Вклад критериев" and "Устойчивость", the
+// analysis of the same calculation. The analysis is worked out once per
+// calculation, after `resultChart` has painted the calculation's curves, and
+// not while the window is closed.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ResultsWindow(const TCalculation& calculation, QWidget* owner);
+    ResultsWindow(const TCalculation& calculation, ResultsAnalysis& analysis, QWidget& resultChart,
+                  QWidget* owner);
 
+    QTabWidget* Tabs() const { return tabs_; }
     ResultsTable* Table() const { return table_; }
+    ContributionsChart* Contributions() const { return contributions_; }
+    // The line the contributions tab shows in place of its chart.
+    QLabel* ContributionsLine() const { return contributionsLine_; }
+    StabilityView* Stability() const { return stability_; }
+
+    // What Ctrl+C copies: the shown tab's table, or its chart's data.
+    QString ShownData() const;
+
+    // Room for the contributions' chart, whichever page is shown.
+    QSize sizeHint() const override;
 
     // Shows the window, the first time sized for its table and placed beside
     // its owner where the screen has room; raises it when shown.
     void Open();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Escape closes it, as it closes a dialog.
@@ -29,8 +51,22 @@ protected:
 
 private:
     void PlaceBesideOwner();
+    void AnalysisChanged();
+    // Shows the analysis, working it out first where it was not.
+    void ShowAnalysis();
+    void ShowAnalysisLine(const QString& line);
 
     QWidget* owner_;
+    const TCalculation& calculation_;
+    ResultsAnalysis& analysis_;
+    QWidget& resultChart_;
+    QTabWidget* tabs_ = nullptr;
     ResultsTable* table_ = nullptr;
+    QStackedWidget* contributionsPage_ = nullptr;
+    QLabel* contributionsLine_ = nullptr;
+    ContributionsChart* contributions_ = nullptr;
+    StabilityView* stability_ = nullptr;
     bool placed_ = false;
+    // The analysis shown is not that of the last calculation.
+    bool stale_ = true;
 };

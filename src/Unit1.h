@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calculation.h"
+#include "ResultsAnalysis.h"
 #include "components/TButton.h"
 #include "components/TChart.h"
 #include "components/TLabeledEdit.h"
@@ -76,6 +77,8 @@ public:
 
     // What the last "Расчет" computed.
     TCalculation Calculation;
+    // What the results window works out of it, from the texts at its click.
+    ResultsAnalysis Analysis;
     // "Таблица результатов" (Ctrl+R): opens or raises the results window.
     QAction* ResultsCommand;
     void OpenResults();

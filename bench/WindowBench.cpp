@@ -4,6 +4,7 @@
 // billion points), zooming and panning over such curves, resizing, and
 // start-up against a bare Qt Widgets window with the same controls.
 #include "ErrorBox.h"
+#include "ResultsWindow.h"
 #include "WindowBenchSupport.h"
 #include "Unit1.h"
 #include "fuzzy/NumberText.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -76,6 +78,33 @@ BENCHMARK_CAPTURE(ClickToPainted, Calculation, true)
     ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClickToPainted, Scale, false)
     ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Расчет" with the results window open on "Устойчивость": the time to the
+// painted result chart, as above, and (analysed_ms) until the analysis of
+// all 6^6 assignments of importances, worked out after it, is shown and the
+// work it queued is done.
+void CalculationWithResultsOpen(benchmark::State& state)
+{
+    TForm1& form = Form(double(state.range(0)));
+    form.OpenResults();
+    form.Results()->Tabs()->setCurrentIndex(2);
+    double analysed = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+        state.SetIterationTime(SecondsSince(start));
+        while (!form.Analysis.Computed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        analysed += SecondsSince(start);
+    }
+    form.Results()->close();
+    state.counters["analysed_ms"] = analysed * 1000 / double(state.iterations());
+    state.counters["assignments"] = double(form.Analysis.Stability()->Assignments.Total);
+}
+BENCHMARK(CalculationWithResultsOpen)
+    ->ArgName("scale_top")->Arg(100)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // With the six results drawn: zooming in and out around the middle of the
 // results (a wheel step each), and panning by a tenth of the range.

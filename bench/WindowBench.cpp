@@ -5,8 +5,8 @@
 // start-up against a bare Qt Widgets window with the same controls.
 #include "ErrorBox.h"
 #include "ResultsWindow.h"
-#include "WindowBenchSupport.h"
 #include "Unit1.h"
+#include "WindowBenchSupport.h"
 #include "fuzzy/NumberText.h"
 
 #include <QApplication>
@@ -104,7 +104,11 @@ void CalculationWithResultsOpen(benchmark::State& state)
     state.counters["assignments"] = double(form.Analysis.Stability()->Assignments.Total);
 }
 BENCHMARK(CalculationWithResultsOpen)
-    ->ArgName("scale_top")->Arg(100)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->ArgName("scale_top")
+    ->Arg(100)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // With the six results drawn: zooming in and out around the middle of the
 // results (a wheel step each), and panning by a tenth of the range.

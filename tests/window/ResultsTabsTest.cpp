@@ -113,8 +113,9 @@ private slots:
         QCOMPARE(chart.SegmentText(c1), "A1 · C1: 0,916666666666667 (50 %)");
         const QPointF c2(chart.xAxis->coordToPixel(1.4), chart.yAxis->coordToPixel(1));
         QCOMPARE(chart.SegmentText(c2), "A1 · C2: 0,916666666666667 (50 %)");
-        QCOMPARE(chart.accessibleDescription(), "A1: C1 — 0,916666666666667 (50 %), C2 — 0,916666666666667 (50 %), "
-                                                "центр тяжести 1,83333333333333.");
+        QCOMPARE(chart.accessibleDescription(),
+                 "A1: C1 — 0,916666666666667 (50 %), C2 — 0,916666666666667 (50 %), "
+                 "центр тяжести 1,83333333333333.");
         // Ctrl+C copies the shown tab: here the chart's data.
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(results.Tabs()->tabBar(), Qt::Key_C, Qt::ControlModifier);
@@ -144,7 +145,8 @@ private slots:
             steps << cells.join(" | ");
         }
         QCOMPARE(steps, (QStringList{"A1 · C1 | 3 | 2 | A2", "A1 · C2 | 2 | 1 | A2", "A2 · C1 | 2 | 3 | A2"}));
-        QCOMPARE(stability.Assignments->text(), "Лидер сохраняет первое место в 3 из 9 сочетаний важностей (33 %).");
+        QCOMPARE(stability.Assignments->text(),
+                 "Лидер сохраняет первое место в 3 из 9 сочетаний важностей (33 %).");
 
         const struct {
             int col, row;
@@ -152,7 +154,7 @@ private slots:
             QStringList first;
         } retyped[] = {
             {1, 1, "1", {"A2"}}, {1, 1, "2", {"A1", "A2"}}, {2, 1, "3", {"A1", "A2"}},
-            {1, 2, "2", {"A2"}}, {2, 2, "1", {"A2"}},        {1, 3, "3", {"A2"}},
+            {1, 2, "2", {"A2"}}, {2, 2, "1", {"A2"}},       {1, 3, "3", {"A2"}},
         };
         for (const auto& r : retyped) {
             const QString was = form->StringGrid1->Cells(r.col, r.row);
@@ -200,8 +202,9 @@ private slots:
         form->StringGrid1->SetCells(1, 2, "2");
         ResultsWindow& results = Analysed();
         QCOMPARE(form->Analysis.Computations(), 1);
-        QCOMPARE(results.Contributions()->DataText(), "Альтернатива\tC1\tC2\tЦентр тяжести\n"
-                                                      "A1\t0,916666666666667\t0,916666666666667\t1,83333333333333\n");
+        QCOMPARE(results.Contributions()->DataText(),
+                 "Альтернатива\tC1\tC2\tЦентр тяжести\n"
+                 "A1\t0,916666666666667\t0,916666666666667\t1,83333333333333\n");
 
         fuzzy::SetDecimalSeparator(".");
         QEvent change(QEvent::LocaleChange);

@@ -79,7 +79,7 @@ TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& i
         }
     }
     row.Stays = GradeRanges(stays);
-    row.Otherwise = otherwise.join(QStringLiteral("; "));
+    row.Otherwise = otherwise.isEmpty() ? QStringLiteral("—") : otherwise.join(QStringLiteral("; "));
     row.OtherwiseToolTip = failures.join(u'\n');
     return row;
 }

@@ -21,8 +21,8 @@ QString LeaderLine(fuzzy::TAlternativeSet leader);
 QString GradeRanges(const std::vector<int>& grades);
 
 // A row of the importance table: "Критерий", "Важность", "Лидер тот же при
-// важности", "Иначе первое место", and that last cell's tool tip, the
-// messages of the trials without a leader.
+// важности", "Иначе первое место" ("—" where every grade keeps the leader),
+// and that last cell's tool tip, the messages of the trials without a leader.
 struct TImportanceRow {
     QString Criterion;
     QString Importance;

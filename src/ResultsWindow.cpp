@@ -97,7 +97,8 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     addAction(copy);
 
     connect(&analysis_, &ResultsAnalysis::Changed, this, &ResultsWindow::AnalysisChanged);
-    ShowAnalysisLine(ResultsLine(calculation_));
+    // Filled when first shown.
+    ShowAnalysisLine({});
 
     // The owner's commands with their shortcuts, also those it gets later.
     addActions(owner->actions());

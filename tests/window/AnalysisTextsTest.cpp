@@ -50,6 +50,10 @@ private slots:
         const TImportanceRow second = ImportanceRow(2, stability->Importance[1]);
         QCOMPARE(second.Stays, QStringLiteral("1–2"));
         QCOMPARE(second.Otherwise, QStringLiteral("3: A1, A2; 4: —"));
+        fuzzy::TCriterionImportance kept{"2", {{1, {true, 0b1, {}}, true}, {2, {true, 0b1, {}}, true}}};
+        QCOMPARE(ImportanceRow(3, kept).Stays, QStringLiteral("1–2"));
+        QCOMPARE(ImportanceRow(3, kept).Otherwise, QStringLiteral("—"));
+        QCOMPARE(ImportanceRow(3, kept).OtherwiseToolTip, QString());
 
         QCOMPARE(stability->Changes.size(), 3u);
         const TRatingRow step = RatingRow(stability->Changes[0]);

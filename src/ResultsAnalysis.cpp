@@ -9,6 +9,15 @@ void ResultsAnalysis::Calculated(fuzzy::TTaskSnapshot snapshot)
     emit Changed();
 }
 
+void ResultsAnalysis::Forget()
+{
+    snapshot_.reset();
+    task_.reset();
+    contributions_.clear();
+    stability_.reset();
+    emit Changed();
+}
+
 void ResultsAnalysis::Compute()
 {
     if (task_ || !snapshot_)

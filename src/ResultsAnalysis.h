@@ -21,6 +21,8 @@ public:
     // A calculation is clicked with these texts; what was worked out of the
     // one before is dropped.
     void Calculated(fuzzy::TTaskSnapshot snapshot);
+    // As before the first calculation: another task took the tables.
+    void Forget();
 
     bool HasCalculation() const { return snapshot_ != nullptr; }
     bool Computed() const { return task_ != nullptr; }

@@ -195,15 +195,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     inputs_ = new InputTrace(*StringGrid1, *StringGrid2, {LabeledEdit1, LabeledEdit3, LabeledEdit4}, this);
     connect(Button1, &QPushButton::clicked, this,
             [this] { inputs_->RunScaleCommand([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        // The texts as the command is about to read them, for the results'
-        // analysis; read before the command, so that the trace of its reads
-        // is its own.
-        using QtNumberText::CoreText;
-        Analysis.Calculated(fuzzy::TTaskSnapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
-                                                 CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text())));
-        inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
-    });
+    connect(Button2, &QPushButton::clicked, this, &TForm1::RunCalculation);
 
     Button2->setToolTip(QStringLiteral("Вычислить оценки альтернатив. Ctrl+R — таблица результатов."));
     ResultsCommand = new QAction(QStringLiteral("Таблица результатов"), this);
@@ -245,8 +237,12 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
                  });
                  return drawn;
              },
-         .CalculationCommand = [this] { inputs_->RunCalculation([this] { Button2Click(); }, Calculation); },
-         .ForgetCalculation = [this] { Calculation.Clear(); }},
+         .CalculationCommand = [this] { RunCalculation(); },
+         .ForgetCalculation =
+             [this] {
+                 Calculation.Clear();
+                 Analysis.Forget();
+             }},
         this);
 }
 
@@ -254,6 +250,17 @@ TForm1::~TForm1()
 {
     // Before the calculation it shows.
     delete results_;
+}
+
+void TForm1::RunCalculation()
+{
+    // The texts as the command is about to read them, for the results'
+    // analysis; read before the command, so that the trace of its reads is
+    // its own.
+    using QtNumberText::CoreText;
+    Analysis.Calculated(fuzzy::TTaskSnapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
+                                             CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text())));
+    inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
 }
 
 void TForm1::OpenResults()

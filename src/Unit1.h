@@ -90,6 +90,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // "Расчет" as a click runs it: the texts copied for the analysis, the
+    // handler run through the input trace.
+    void RunCalculation();
     void ActivateOnce();
     void ApplyOuterSize();
     void DrawScale(bool writeMiddles);

@@ -5,12 +5,18 @@
 #include "ResultsTable.h"
 #include "ResultsWindow.h"
 #include "StabilityView.h"
+#include "TaskDocument.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -237,6 +243,37 @@ private slots:
         QCOMPARE(form->Analysis.Computations(), 2);
         form->Chart2->removeEventFilter(&probe);
         QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // An opened task is calculated as a click calculates it, and its tabs
+    // follow; one whose scale fails forgets the results before it.
+    void openedTasksAreAnalysedAsClicked()
+    {
+        ErrorBoxes boxes;
+        ResultsWindow& results = Opened();
+        const QString example = QStringLiteral(EXAMPLES_DIR "/convolution-example.quorvane");
+        form->Task->Open(example);
+        QTRY_VERIFY(form->Analysis.Computed());
+        QTRY_COMPARE(results.Contributions()->DataText(),
+                     "Альтернатива\tC1\tC2\tЦентр тяжести\n"
+                     "A1\t0,916666666666667\t0,916666666666667\t1,83333333333333\n");
+
+        QFile file(example);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject task = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonArray scale = task["scale"].toArray();
+        scale[0] = QJsonArray{"0", "один", ""};
+        task["scale"] = scale;
+        QTemporaryDir folder;
+        QFile broken(folder.filePath("broken.quorvane"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QJsonDocument(task).toJson());
+        broken.close();
+        form->Task->Open(broken.fileName());
+        QCOMPARE(boxes.Texts(), QStringList({"'один' is not a valid floating point value."}));
+        QVERIFY(!form->Analysis.HasCalculation());
+        QTRY_COMPARE(results.ContributionsLine()->text(), "Нажмите «Расчет», чтобы получить результаты.");
+        QCOMPARE(results.Stability()->Line->text(), "Нажмите «Расчет», чтобы получить результаты.");
     }
 
     void copyTakesTheShownTab()

@@ -26,16 +26,6 @@ void TypeAlternatives(TForm1& form)
     form.Button2->click();
 }
 
-QString CopiedData(TChart& chart)
-{
-    QGuiApplication::clipboard()->clear();
-    const auto menu = chart.MakeContextMenu();
-    for (QAction* action : menu->actions())
-        if (action->text() == "Копировать данные")
-            action->trigger();
-    return QGuiApplication::clipboard()->text();
-}
-
 } // namespace
 
 class ChartReadoutTest : public WindowTest {
@@ -46,11 +36,11 @@ private slots:
     {
         TypeScale(*form);
         const QString data = "Оценка\tОт\tСередина\tДо\n1\t0\t0,5\t1\n2\t1\t1,5\t2\n";
-        QCOMPARE(CopiedData(*form->Chart1), data);
+        QCOMPARE(CopiedChartData(*form->Chart1), data);
         // What is drawn, not what the table says since.
         form->StringGrid2->SetCells(2, 2, "7");
-        QCOMPARE(CopiedData(*form->Chart1), data);
-        QCOMPARE(CopiedData(*form->Chart2), "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n");
+        QCOMPARE(CopiedChartData(*form->Chart1), data);
+        QCOMPARE(CopiedChartData(*form->Chart2), "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n");
     }
 
     void resultDataRankAlternativesByCentroid()
@@ -59,7 +49,7 @@ private slots:
         TypeScale(*form);
         TypeAlternatives(*form);
         QCOMPARE(boxes.Texts(), QStringList());
-        QCOMPARE(CopiedData(*form->Chart2), "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n"
+        QCOMPARE(CopiedChartData(*form->Chart2), "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n"
                                             "A1\t0\t1,5\t4\t1,83333333333333\t2\n"
                                             "A2\t1\t2,5\t5\t2,83333333333333\t1\n"
                                             "A3\t0\t1,5\t4\t1,83333333333333\t2\n");

@@ -22,17 +22,6 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-// The grades' bounds, their middles written by the scale command.
-void TypeScale(TForm1& form, const QStringList& bounds)
-{
-    form.LabeledEdit1->setText(QString::number(bounds.size() / 2));
-    for (int k = 1; k <= bounds.size() / 2; ++k) {
-        form.StringGrid2->SetCells(1, k, bounds[2 * k - 2]);
-        form.StringGrid2->SetCells(2, k, bounds[2 * k - 1]);
-    }
-    form.Button1->click();
-}
-
 // Importances first, then one row of ratings per alternative; "Расчет".
 void Calculate(TForm1& form, const Rows& reference)
 {
@@ -106,7 +95,7 @@ private slots:
     void theExampleSplitsEvenly()
     {
         ErrorBoxes boxes;
-        TypeScale(*form, {"0", "1", "1", "2"});
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         Calculate(*form, {{"2", "1"}, {"1", "2"}});
         ResultsWindow& results = Analysed();
         results.Tabs()->setCurrentIndex(1);
@@ -133,7 +122,7 @@ private slots:
     void aChangedLeaderIsWhatTheCalculationThenGives()
     {
         ErrorBoxes boxes;
-        TypeScale(*form, EvenScale);
+        TypeScaleAndDraw(*form, EvenScale);
         Calculate(*form, LeaderChanges);
         ResultsWindow& results = Analysed();
         const StabilityView& stability = *results.Stability();
@@ -176,7 +165,7 @@ private slots:
         ErrorBoxes boxes;
         ResultsWindow& results = Opened();
         // The curve of A1 stops advancing: A2 is never computed.
-        TypeScale(*form, {"0", "4000000", "3000000", "7000000", "6000000", "10000000"});
+        TypeScaleAndDraw(*form, {"0", "4000000", "3000000", "7000000", "6000000", "10000000"});
         Calculate(*form, {{"3", "2"}, {"2", "3"}, {"3", "1"}});
         const QString stopped =
             "Расчет прерван: Too many points for one curve: X stops advancing at 70368744177664.";
@@ -186,7 +175,7 @@ private slots:
         QVERIFY(results.Stability()->Leader->isHidden());
 
         // A grade count that sets no scale: the parts, but no stability.
-        TypeScale(*form, {"0", "1", "1", "2"});
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         form->LabeledEdit1->setText("7");
         Calculate(*form, {{"2", "1"}, {"1", "2"}});
         QTRY_COMPARE(results.Stability()->Line->text(),
@@ -200,7 +189,7 @@ private slots:
     void workedOutOncePerCalculationWhenShown()
     {
         ErrorBoxes boxes;
-        TypeScale(*form, {"0", "1", "1", "2"});
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         Calculate(*form, {{"2", "1"}, {"1", "2"}});
         QTest::qWait(300);
         QCOMPARE(form->Analysis.Computations(), 0);
@@ -279,7 +268,7 @@ private slots:
     void copyTakesTheShownTab()
     {
         ErrorBoxes boxes;
-        TypeScale(*form, EvenScale);
+        TypeScaleAndDraw(*form, EvenScale);
         Calculate(*form, LeaderChanges);
         ResultsWindow& results = Analysed();
         results.Tabs()->setCurrentIndex(2);

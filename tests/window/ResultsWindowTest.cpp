@@ -20,12 +20,7 @@ using Rows = QList<QStringList>;
 // middles written by the scale command.
 void TypeScale(TForm1& form, const QStringList& bounds = {"0", "1", "1", "2"})
 {
-    form.LabeledEdit1->setText(QString::number(bounds.size() / 2));
-    for (int k = 1; k <= bounds.size() / 2; ++k) {
-        form.StringGrid2->SetCells(1, k, bounds[2 * k - 2]);
-        form.StringGrid2->SetCells(2, k, bounds[2 * k - 1]);
-    }
-    form.Button1->click();
+    TypeScaleAndDraw(form, bounds);
 }
 
 // Importance first, then one row of ratings per alternative; "Расчет" on
@@ -71,16 +66,6 @@ QList<int> BoldRows(const ResultsTable& table)
             bold << row;
     }
     return bold;
-}
-
-QString CopiedChartData(TChart& chart)
-{
-    QGuiApplication::clipboard()->clear();
-    const auto menu = chart.MakeContextMenu();
-    for (QAction* action : menu->actions())
-        if (action->text() == "Копировать данные")
-            action->trigger();
-    return QGuiApplication::clipboard()->text();
 }
 
 const QString Heads = "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n";

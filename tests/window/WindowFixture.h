@@ -6,6 +6,9 @@
 #include "support/CurvePoints.h"
 #include "fuzzy/NumberText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTest>
@@ -52,4 +55,27 @@ inline std::unique_ptr<TForm1> OpenForm()
     if (!QTest::qWaitFor([&] { return form->StringGrid2->Cells(1, 0) == QStringLiteral("От"); }))
         qFatal("FormActivate did not run after the window was shown");
     return form;
+}
+
+// The grades' bounds typed into the scale table and their count into its
+// edit, then "График->", which writes their middles.
+inline void TypeScaleAndDraw(TForm1& form, const QStringList& bounds)
+{
+    form.LabeledEdit1->setText(QString::number(bounds.size() / 2));
+    for (int k = 1; k <= bounds.size() / 2; ++k) {
+        form.StringGrid2->SetCells(1, k, bounds[2 * k - 2]);
+        form.StringGrid2->SetCells(2, k, bounds[2 * k - 1]);
+    }
+    form.Button1->click();
+}
+
+// What the chart's "Копировать данные" puts on the clipboard.
+inline QString CopiedChartData(TChart& chart)
+{
+    QGuiApplication::clipboard()->clear();
+    const auto menu = chart.MakeContextMenu();
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Копировать данные"))
+            action->trigger();
+    return QGuiApplication::clipboard()->text();
 }

@@ -5,6 +5,11 @@
 // benchmarks inside an application.
 #include "ErrorBox.h"
 #include "Unit1.h"
+#include "components/TButton.h"
+#include "components/TChart.h"
+#include "components/TLabeledEdit.h"
+#include "components/TLineSeries.h"
+#include "components/TStringGrid.h"
 #include "fuzzy/NumberText.h"
 
 #include <QApplication>

@@ -2,18 +2,18 @@
 
 #include "Calculation.h"
 #include "ResultsAnalysis.h"
-#include "components/TButton.h"
-#include "components/TChart.h"
-#include "components/TLabeledEdit.h"
-#include "components/TLineSeries.h"
-#include "components/TStringGrid.h"
-#include "components/TUpDown.h"
 
 #include <QScrollArea>
 
 class InputTrace;
 class QAction;
 class ResultsWindow;
+class TButton;
+class TChart;
+class TLabeledEdit;
+class TLineSeries;
+class TStringGrid;
+class TUpDown;
 class TaskDocument;
 
 // The main window: the scale table and chart, the reference table and the

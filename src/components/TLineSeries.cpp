@@ -4,6 +4,8 @@
 #include "ThinToPixelColumns.h"
 #include "fuzzy/Errors.h"
 
+#include <qcustomplot.h>
+
 TLineSeries::TLineSeries(QCPAxis* keyAxis, QCPAxis* valueAxis, TColor color, const QString& title,
                          bool active)
     : graph_(new SeriesGraph(keyAxis, valueAxis, [this] { UpdateDrawnPoints(); })), color_(color),
@@ -85,7 +87,7 @@ void TLineSeries::UpdateDrawnPoints()
 {
     const QCPRange range = graph_->keyAxis()->range();
     const int width = graph_->keyAxis()->axisRect()->width();
-    if (drawnValid_ && range == drawnRange_ && width == drawnWidth_)
+    if (drawnValid_ && range.lower == drawnLower_ && range.upper == drawnUpper_ && width == drawnWidth_)
         return;
     const std::vector<fuzzy::TPoint> drawn = ThinToPixelColumns(points_, range.lower, range.upper, width);
     QVector<QCPGraphData> data;
@@ -94,6 +96,7 @@ void TLineSeries::UpdateDrawnPoints()
         data.append(QCPGraphData(point.X, point.Y));
     graph_->data()->set(data, true);
     drawnValid_ = true;
-    drawnRange_ = range;
+    drawnLower_ = range.lower;
+    drawnUpper_ = range.upper;
     drawnWidth_ = width;
 }

@@ -5,8 +5,9 @@
 
 #include <QObject>
 #include <QString>
-#include <qcustomplot.h>
 
+class QCPAxis;
+class QCPGraph;
 class SeriesGraph;
 
 // One curve of a chart: a polyline through its points in ascending X, in the
@@ -68,6 +69,7 @@ private:
     QString title_;
     bool active_;
     bool drawnValid_ = true;
-    QCPRange drawnRange_;
+    double drawnLower_ = 0;
+    double drawnUpper_ = 0;
     int drawnWidth_ = -1;
 };

@@ -3,6 +3,12 @@
 #include "ErrorBox.h"
 #include "Unit1.h"
 #include "components/QtNumberText.h"
+#include "components/TButton.h"
+#include "components/TChart.h"
+#include "components/TLabeledEdit.h"
+#include "components/TLineSeries.h"
+#include "components/TStringGrid.h"
+#include "components/TUpDown.h"
 #include "support/CurvePoints.h"
 #include "fuzzy/NumberText.h"
 

@@ -17,7 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
-#include <qcustomplot.h>
+#include "components/QCustomPlotHeaders.h"
 
 #include <chrono>
 #include <memory>

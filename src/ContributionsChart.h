@@ -1,8 +1,7 @@
 #pragma once
 
+#include "components/QCustomPlotHeaders.h"
 #include "fuzzy/Contributions.h"
-
-#include <qcustomplot.h>
 
 #include <memory>
 #include <vector>

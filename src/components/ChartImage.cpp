@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <qcustomplot.h>
+#include "QCustomPlotHeaders.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QString>
-#include <qcustomplot.h>
+#include "QCustomPlotHeaders.h"
 
 // Ticks whose labels can always be read: the step is the finest of 1, 2 or 5
 // times a power of ten whose labels, measured in the axis' tick label font,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qcustomplot.h>
+#include "QCustomPlotHeaders.h"
 
 #include <functional>
 

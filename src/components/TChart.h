@@ -2,8 +2,9 @@
 
 #include "TColor.h"
 
+#include "QCustomPlotHeaders.h"
+
 #include <QPointer>
-#include <qcustomplot.h>
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "ThinToPixelColumns.h"
 #include "fuzzy/Errors.h"
 
-#include <qcustomplot.h>
+#include "QCustomPlotHeaders.h"
 
 TLineSeries::TLineSeries(QCPAxis* keyAxis, QCPAxis* valueAxis, TColor color, const QString& title,
                          bool active)

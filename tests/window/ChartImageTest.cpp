@@ -1,5 +1,6 @@
 #include "components/ChartImage.h"
 #include "components/FileDialog.h"
+#include "components/QCustomPlotHeaders.h"
 #include "fuzzy/Errors.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <qcustomplot.h>
 
 #include <map>
 #include <memory>

@@ -1,27 +1,18 @@
 // The main window under load, on the offscreen platform, every time taken
-// from the click or change until the chart is painted, queued work included:
-// both commands on scales up to [0, 10^6] (result curves of up to 120
-// billion points), zooming and panning over such curves, resizing, and
-// start-up against a bare Qt Widgets window with the same controls.
-#include "ErrorBox.h"
+// from the click or change until the chart is painted, queued work
+// included: both commands on scales from [0, 1] to [0, 10^6] (result curves
+// of up to 1.2 * 10^15 points), clicked programmatically and as a mouse
+// does it, a wheel step and a pan of the result chart from the view the
+// command left, and resizing.
 #include "ResultsWindow.h"
-#include "Unit1.h"
 #include "WindowBenchSupport.h"
-#include "fuzzy/NumberText.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
-#include <benchmark/benchmark.h>
-#include "components/QCustomPlotHeaders.h"
+#include <QWheelEvent>
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -46,6 +37,22 @@ TForm1& Form(double top)
         keptTop = top;
     }
     return *kept;
+}
+
+// The form with its results drawn, the result chart in the automatic view.
+TForm1& FormWithResults(double top)
+{
+    TForm1& form = Form(top);
+    if (form.Series9->Count() == 0)
+        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+    return form;
+}
+
+// A mouse event as the platform delivers it, with `buttons` held after it.
+void SendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, position, widget.mapToGlobal(position), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -75,9 +82,9 @@ void ClickToPainted(benchmark::State& state, bool calculation)
     state.counters["peak_MB"] = PeakMemoryMegabytes();
 }
 BENCHMARK_CAPTURE(ClickToPainted, Calculation, true)
-    ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->ArgName("scale_top")->Arg(1)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClickToPainted, Scale, false)
-    ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->ArgName("scale_top")->Arg(1)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Расчет" with the results window open on "Устойчивость": the time to the
 // painted result chart, as above, and (analysed_ms) until the analysis of
@@ -110,40 +117,81 @@ BENCHMARK(CalculationWithResultsOpen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// With the six results drawn: zooming in and out around the middle of the
-// results (a wheel step each), and panning by a tenth of the range.
-void ZoomOrPanToPainted(benchmark::State& state, bool zoom)
+// The click as a person makes it: the button pressed, then from its release
+// (which runs the command) until the chart is painted.
+void ReleaseToPainted(benchmark::State& state, bool calculation)
 {
     TForm1& form = Form(double(state.range(0)));
-    if (form.Series9->Count() == 0)
-        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
-    TChart& chart = *form.Chart2;
-    const QCPRange whole = chart.xAxis->range();
-    int step = 0;
+    TChart* chart = calculation ? form.Chart2 : form.Chart1;
+    QPushButton* button = calculation ? form.Button2 : form.Button1;
+    const QPointF middle = button->rect().center();
     for (auto _ : state) {
-        ++step;
+        SendMouse(*button, QEvent::MouseButtonPress, middle, Qt::LeftButton);
         const auto start = std::chrono::steady_clock::now();
-        WaitUntilPainted({&chart}, [&] {
-            if (zoom)
-                chart.xAxis->scaleRange(step % 8 < 4 ? 0.85 : 1 / 0.85, whole.center());
-            else
-                chart.xAxis->moveRange((step % 8 < 4 ? 0.1 : -0.1) * chart.xAxis->range().size());
-            chart.replot(QCustomPlot::rpQueuedReplot);
-        });
+        WaitUntilPainted({chart}, [&] { SendMouse(*button, QEvent::MouseButtonRelease, middle, Qt::NoButton); });
         state.SetIterationTime(SecondsSince(start));
     }
 }
-BENCHMARK_CAPTURE(ZoomOrPanToPainted, Zoom, true)
-    ->ArgName("scale_top")->Arg(100)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomOrPanToPainted, Pan, false)
-    ->ArgName("scale_top")->Arg(100)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReleaseToPainted, Calculation, true)
+    ->ArgName("scale_top")->Arg(1)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReleaseToPainted, Scale, false)
+    ->ArgName("scale_top")->Arg(1)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Back to the view the command left, painted, outside the time taken.
+void ReturnToAutomaticView(TChart& chart)
+{
+    WaitUntilPainted({&chart}, [&] {
+        chart.RestoreAutomaticRange();
+        chart.replot(QCustomPlot::rpQueuedReplot);
+    });
+}
+
+// With the six results drawn, each time from the automatic view: a wheel
+// step in at the middle of the plot, as the mouse sends it.
+void WheelStepToPainted(benchmark::State& state)
+{
+    TChart& chart = *FormWithResults(double(state.range(0))).Chart2;
+    const QPointF middle = chart.axisRect()->rect().center();
+    for (auto _ : state) {
+        ReturnToAutomaticView(chart);
+        const auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({&chart}, [&] {
+            QWheelEvent wheel(middle, chart.mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&chart, &wheel);
+        });
+        state.SetIterationTime(SecondsSince(start));
+        if (chart.AutomaticRange())
+            state.SkipWithError("The wheel step did not zoom");
+    }
+}
+BENCHMARK(WheelStepToPainted)->ArgName("scale_top")->Arg(1)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same, a drag of a tenth of the plot's width to the left: the time
+// from the mouse's move until painted.
+void PanToPainted(benchmark::State& state)
+{
+    TChart& chart = *FormWithResults(double(state.range(0))).Chart2;
+    const QRect plot = chart.axisRect()->rect();
+    const QPoint from = plot.center();
+    const QPoint to = from - QPoint(plot.width() / 10, 0);
+    for (auto _ : state) {
+        ReturnToAutomaticView(chart);
+        SendMouse(chart, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        const auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({&chart}, [&] { SendMouse(chart, QEvent::MouseMove, to, Qt::LeftButton); });
+        state.SetIterationTime(SecondsSince(start));
+        SendMouse(chart, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        if (chart.AutomaticRange())
+            state.SkipWithError("The drag did not pan");
+    }
+}
+BENCHMARK(PanToPainted)->ArgName("scale_top")->Arg(1)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // With both charts drawn: the whole window resized.
 void ResizeToPainted(benchmark::State& state)
 {
-    TForm1& form = Form(1000000);
-    if (form.Series9->Count() == 0)
-        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+    TForm1& form = FormWithResults(1000000);
     bool smaller = false;
     for (auto _ : state) {
         smaller = !smaller;
@@ -153,64 +201,6 @@ void ResizeToPainted(benchmark::State& state)
     }
 }
 BENCHMARK(ResizeToPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The same kinds of controls straight from Qt, at the same places.
-std::unique_ptr<QWidget> BareWindow(std::vector<QWidget*>& watched)
-{
-    auto window = std::make_unique<QWidget>();
-    window->setGeometry(26, 96, 806, 511);
-    for (const QRect& edit : {QRect(40, 32, 153, 21), QRect(360, 32, 121, 21), QRect(616, 32, 121, 21)}) {
-        (new QLineEdit("2", window.get()))->setGeometry(edit);
-        (new QLabel("Label", window.get()))->setGeometry(edit.x(), 16, 100, 13);
-    }
-    for (const int x : {481, 737, 193}) {
-        (new QToolButton(window.get()))->setGeometry(x, 32, 16, 10);
-        (new QToolButton(window.get()))->setGeometry(x, 42, 16, 11);
-    }
-    auto* reference = new QTableWidget(3, 2, window.get());
-    reference->setGeometry(360, 64, 393, 185);
-    auto* scale = new QTableWidget(2, 2, window.get());
-    scale->setGeometry(40, 64, 201, 185);
-    (new QPushButton("Button", window.get()))->setGeometry(248, 216, 73, 33);
-    (new QPushButton("Button", window.get()))->setGeometry(512, 32, 89, 25);
-    auto* chart1 = new QCustomPlot(window.get());
-    chart1->setGeometry(40, 272, 281, 185);
-    auto* chart2 = new QCustomPlot(window.get());
-    chart2->setGeometry(360, 269, 393, 188);
-    for (int i = 0; i < 6; ++i)
-        chart1->addGraph();
-    for (int i = 0; i < 7; ++i)
-        chart2->addGraph();
-    chart2->legend->setVisible(true);
-    watched = {reference, scale, chart1, chart2};
-    return window;
-}
-
-void StartUpToPainted(benchmark::State& state, bool bare)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<QWidget> window;
-        std::vector<QWidget*> watched;
-        if (bare) {
-            window = BareWindow(watched);
-        } else {
-            auto form = std::make_unique<TForm1>();
-            watched = {form->StringGrid1, form->StringGrid2, form->Chart1, form->Chart2};
-            window = std::move(form);
-        }
-        {
-            PaintWatch watch({watched[0], watched[1], watched[2], watched[3]});
-            window->show();
-            watch.Wait();
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        window.reset();
-        QCoreApplication::processEvents();
-    }
-}
-BENCHMARK_CAPTURE(StartUpToPainted, BareQtWindow, true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUpToPainted, Form1, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -65,7 +65,7 @@ private:
     std::set<QWidget*> all_;
 };
 
-void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std::function<void()>& change)
+inline void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std::function<void()>& change)
 {
     PaintWatch watch(widgets);
     change();

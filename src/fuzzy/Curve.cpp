@@ -246,6 +246,42 @@ double TCurve::Y(Index index) const
     return OrdinateAt(index, X(index));
 }
 
+void TCurve::Reader::Enter(std::size_t run)
+{
+    run_ = run;
+    const Run& r = curve_.runs_[run];
+    first_ = r.First;
+    end_ = curve_.RunEnd(run);
+    x0_ = r.X0;
+    dx_ = r.Dx;
+    perDx_ = 1 / r.Dx;
+}
+
+TCurve::Index TCurve::Reader::IndexNear(double x, Index first, Index last)
+{
+    const std::vector<Run>& runs = curve_.runs_;
+    if (first >= last || runs.empty() || !ascending_)
+        return first;
+    // The run whose first X is the last not above x: the one entered last
+    // when it is that one.
+    const bool inEntered = first_ < end_ && !(x < x0_) && (run_ + 1 == runs.size() || x < runs[run_ + 1].X0);
+    if (!inEntered) {
+        const auto after =
+            std::upper_bound(runs.begin(), runs.end(), x, [](double value, const Run& r) { return value < r.X0; });
+        if (after == runs.begin())
+            return first;
+        Enter(static_cast<std::size_t>(after - runs.begin()) - 1);
+    }
+    // The steps from the run's first point; not a number where dx_ is 0.
+    const double steps = std::ceil((x - x0_) * perDx_);
+    Index index = first_;
+    if (steps >= static_cast<double>(end_ - first_))
+        index = end_;
+    else if (steps > 0)
+        index = first_ + static_cast<Index>(steps);
+    return std::clamp(index, first, last);
+}
+
 TCurve::Index TCurve::LowerBound(double x, Index first, Index last) const
 {
     return FirstWithX(first, last, [x](double point) { return !(point < x); });

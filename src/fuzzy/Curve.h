@@ -67,6 +67,9 @@ public:
         return FirstReached(first, last, [&](Index index, double x) { return reached(OrdinateAt(index, x)); });
     }
 
+    // Reads points near one another cheaply.
+    class Reader;
+
     // The failure that ended the sampling, if any, with its message; the
     // points before it are the curve's points.
     Failure FailureKind() const { return failure_; }
@@ -151,6 +154,110 @@ TCurve::Index TCurve::FirstReached(Index first, Index last, Reached reached) con
         (pointReached(low, middle) ? end : notYet) = middle;
     }
     return end;
+}
+
+// Reads a curve's points near one another, as a drawing does column by
+// column: the run of the point read last is tried first, so that a read
+// seldom searches, and searches start from a guess. It finds what the
+// curve's own searches find; the curve must outlive it.
+class TCurve::Reader {
+public:
+    explicit Reader(const TCurve& curve) : curve_(curve), ascending_(curve.step_ > 0) {}
+
+    double X(Index index)
+    {
+        if (index < first_ || index >= end_)
+            Enter(curve_.RunOf(index));
+        return RunX(x0_, dx_, index - first_);
+    }
+    double Y(Index index) { return curve_.OrdinateAt(index, X(index)); }
+    TPoint Point(Index index)
+    {
+        const double x = X(index);
+        return {x, curve_.OrdinateAt(index, x)};
+    }
+
+    // TCurve's searches, started from a guess: they cost the logarithm of
+    // the distance between the guess and the answer, however many points
+    // lie in [first, last).
+    template <class Reached>
+    Index FirstWithX(Index first, Index last, Reached reached, Index guess)
+    {
+        return FirstReachedFrom(guess, first, last, [&](Index index) { return reached(X(index)); });
+    }
+    template <class Reached>
+    Index FirstWithY(Index first, Index last, Reached reached, Index guess)
+    {
+        return FirstReachedFrom(guess, first, last, [&](Index index) { return reached(Y(index)); });
+    }
+
+    // Where in [first, last] X reaches x if it grows by its runs' increments
+    // without rounding: the first index whose X is at least x, or one a few
+    // places from it. A guess for the searches above.
+    Index IndexNear(double x, Index first, Index last);
+
+private:
+    void Enter(std::size_t run);
+    template <class ReachedAt>
+    static Index FirstReachedFrom(Index guess, Index first, Index last, ReachedAt reachedAt);
+
+    const TCurve& curve_;
+    // Runs ascend in X only for a positive step.
+    bool ascending_;
+    // The run entered last: points first_ ... end_ - 1 at x0_ + i * dx_.
+    std::size_t run_ = 0;
+    Index first_ = 0;
+    Index end_ = 0;
+    double x0_ = 0;
+    double dx_ = 0;
+    // 1 / dx_, for guesses.
+    double perDx_ = 0;
+};
+
+// From the guess outwards by doubling strides until the answer is enclosed,
+// then by halving.
+template <class ReachedAt>
+TCurve::Index TCurve::Reader::FirstReachedFrom(Index guess, Index first, Index last, ReachedAt reachedAt)
+{
+    if (first >= last)
+        return last;
+    guess = std::clamp(guess, first, last);
+    // The answer lies in (low, high]: low has not reached (or lies before
+    // first), high has (or is last).
+    Index low;
+    Index high;
+    if (guess == last || reachedAt(guess)) {
+        high = guess;
+        for (Index stride = 1;; stride *= 2) {
+            if (high - first < stride) {
+                low = first - 1;
+                break;
+            }
+            if (!reachedAt(high - stride)) {
+                low = high - stride;
+                break;
+            }
+            high -= stride;
+        }
+    } else {
+        low = guess;
+        for (Index stride = 1;; stride *= 2) {
+            if (last - low <= stride) {
+                high = last;
+                break;
+            }
+            if (reachedAt(low + stride)) {
+                high = low + stride;
+                break;
+            }
+            low += stride;
+        }
+    }
+    while (high - low > 1) {
+        const Index middle = low + (high - low) / 2;
+        (reachedAt(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 } // namespace fuzzy

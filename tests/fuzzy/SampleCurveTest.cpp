@@ -180,6 +180,15 @@ TEST(SampleCurve, SearchesItsPointsAsAScanWould)
                 EXPECT_EQ(curve.UpperBound(probe, first, last),
                           scan(first, last, [&](const TPoint& p) { return p.X > probe; }))
                     << probe << " in " << first << ", " << last;
+                // A reader searching from any guess, the one it makes itself
+                // among them, finds the same.
+                TCurve::Reader reader(curve);
+                const TCurve::Index near = reader.IndexNear(probe, first, last);
+                EXPECT_TRUE(first >= last || (near >= first && near <= last)) << near;
+                for (const TCurve::Index guess : {near, first, last, at, at - 3, at + 3, count / 3, count + 7})
+                    EXPECT_EQ(reader.FirstWithX(first, last, [&](double value) { return value >= probe; }, guess),
+                              scan(first, last, [&](const TPoint& p) { return p.X >= probe; }))
+                        << probe << " in " << first << ", " << last << " from " << guess;
             }
         }
     }
@@ -189,6 +198,10 @@ TEST(SampleCurve, SearchesItsPointsAsAScanWould)
         EXPECT_EQ(curve.FirstWithY(0, falling, [y](double value) { return value >= y; }),
                   scan(0, falling, [y](const TPoint& p) { return p.Y >= y; }))
             << y;
+        for (const TCurve::Index guess : {TCurve::Index(0), falling / 2, falling - 1, falling})
+            EXPECT_EQ(TCurve::Reader(curve).FirstWithY(0, falling, [y](double value) { return value >= y; }, guess),
+                      scan(0, falling, [y](const TPoint& p) { return p.Y >= y; }))
+                << y << " from " << guess;
     }
 }
 

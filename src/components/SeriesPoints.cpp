@@ -103,19 +103,21 @@ void SeriesPoints::CurveCandidates(Index first, Index last, const double* nearY,
         const double yFirst = curve_.Y(begin);
         const double yLast = curve_.Y(end - 1);
         const bool rising = yFirst <= yLast;
-        // The earliest point of the stretch whose Y has reached `y`.
-        const auto reaching = [&](double y) {
-            return curve_.FirstWithY(begin, end, [&](double value) { return rising ? value >= y : value <= y; });
+        const auto reached = [rising](double y) {
+            return [rising, y](double value) { return rising ? value >= y : value <= y; };
         };
         if (nearY) {
-            const Index at = reaching(*nearY);
+            // The earliest point of the stretch whose Y has reached the value.
+            const Index at = curve_.FirstWithY(begin, end, reached(*nearY));
             if (at > begin)
                 take(IndexOfCurvePoint(at - 1));
             if (at < end)
                 take(IndexOfCurvePoint(at));
         } else {
+            // The extremes: its first point and the earliest with its last Y,
+            // which is rarely far from the end.
             take(IndexOfCurvePoint(begin));
-            take(IndexOfCurvePoint(reaching(yLast)));
+            take(IndexOfCurvePoint(fuzzy::TCurve::Reader(curve_).FirstWithY(begin, end, reached(yLast), end - 1)));
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     fuzzy::TPoint Back() const { return (*this)[Size() - 1]; }
 
     const fuzzy::TCurve& Curve() const { return curve_; }
+    // Whether any point was added one at a time; without, the points are the curve's.
+    bool HasAddedPoints() const { return !added_.empty(); }
 
     void Clear();
     // Keeps the whole curve; a series keeps one curve until it is emptied.

@@ -77,8 +77,6 @@ TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidge
 QFont WindowFont()
 {
     // 8 points at 96 pixels per inch: 11 pixels without internal leading.
-    // Liberation Sans has the metrics of the usual Windows sans-serif and
-    // stands in where the original face is missing.
     QFont font;
 #if defined(_WIN32)
     // Every Windows has Microsoft Sans Serif, the outline face of MS Sans
@@ -86,7 +84,10 @@ QFont WindowFont()
     // face does not); under Wine, Debian's Liberation Sans stands in.
     font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
 #else
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    // Liberation Sans has the metrics of the usual Windows sans-serif. Linux
+    // has no MS Sans Serif: asking for it first only cost a search of every
+    // font before Liberation Sans was taken.
+    font.setFamily(QStringLiteral("Liberation Sans"));
 #endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);

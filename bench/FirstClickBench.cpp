@@ -1,16 +1,26 @@
-// The first clicks of both commands in a fresh process, from the click until
-// the chart is painted, and the memory they take beyond the idle window.
-// tools/run-benchmarks runs each scale in a process of its own.
-#include "ErrorBox.h"
+// The first clicks of both commands in a fresh process against the same
+// clicks repeated, each from the click until the chart is painted, and the
+// memory they take beyond the idle window. Every repetition starts this
+// program anew with --child <scale top>: the child opens the window with the
+// widest task on [0, top], clicks "График->" and "Расчет" once, then each of
+// them a few times more, and prints its times; the benchmark reports the
+// medians over the fresh processes.
 #include "WindowBenchSupport.h"
-#include "Unit1.h"
-#include "fuzzy/NumberText.h"
 
-#include <QMessageBox>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
-#include <stdexcept>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -21,38 +31,110 @@ double MillisecondsToPainted(QWidget* chart, QPushButton* button)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void FirstClicks(benchmark::State& state)
+// What a child measures, in the order it prints them.
+struct Clicks {
+    double ScaleFirst = 0;
+    double CalculationFirst = 0;
+    double ScaleRepeated = 0;
+    double CalculationRepeated = 0;
+    double IdleMegabytes = 0;
+    double PeakOverIdleMegabytes = 0;
+};
+
+constexpr int Repeats = 5;
+
+double Median(std::vector<double> values)
 {
-    auto form = FormWithWidestTask(double(state.range(0)));
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int RunChild(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    auto form = FormWithWidestTask(std::stod(argv[2]));
     WaitUntilPainted({form->Chart1, form->Chart2}, [&] {
         form->Chart1->update();
         form->Chart2->update();
     });
-    const double idle = PeakMemoryMegabytes();
-
-    double scale = 0;
-    double calculation = 0;
-    for (auto _ : state) {
-        scale = MillisecondsToPainted(form->Chart1, form->Button1);
-        calculation = MillisecondsToPainted(form->Chart2, form->Button2);
-        state.SetIterationTime((scale + calculation) / 1000);
+    Clicks clicks;
+    clicks.IdleMegabytes = PeakMemoryMegabytes();
+    clicks.ScaleFirst = MillisecondsToPainted(form->Chart1, form->Button1);
+    clicks.CalculationFirst = MillisecondsToPainted(form->Chart2, form->Button2);
+    clicks.PeakOverIdleMegabytes = PeakMemoryMegabytes() - clicks.IdleMegabytes;
+    std::vector<double> scale;
+    std::vector<double> calculation;
+    for (int i = 0; i < Repeats; ++i) {
+        scale.push_back(MillisecondsToPainted(form->Chart1, form->Button1));
+        calculation.push_back(MillisecondsToPainted(form->Chart2, form->Button2));
     }
-    std::int64_t points = 0;
-    for (int i = 1; i <= 6; ++i)
-        points += form->Chart2->Series(i).Count();
-    state.counters["result_points"] = double(points);
-    state.counters["scale_click_ms"] = scale;
-    state.counters["calculation_click_ms"] = calculation;
-    state.counters["idle_MB"] = idle;
-    state.counters["peak_over_idle_MB"] = PeakMemoryMegabytes() - idle;
+    clicks.ScaleRepeated = Median(scale);
+    clicks.CalculationRepeated = Median(calculation);
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f\n", clicks.ScaleFirst, clicks.CalculationFirst, clicks.ScaleRepeated,
+                clicks.CalculationRepeated, clicks.IdleMegabytes, clicks.PeakOverIdleMegabytes);
+    return 0;
+}
+
+// Starts this program as a child for [0, top] and reads what it measured.
+bool MeasureInChild(const std::string& top, Clicks& clicks)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::string program = "/proc/self/exe";
+    std::string child = "--child";
+    std::string scale = top;
+    char* arguments[] = {program.data(), child.data(), scale.data(), nullptr};
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string text;
+    std::array<char, 256> buffer{};
+    for (ssize_t read; started && (read = ::read(output[0], buffer.data(), buffer.size())) > 0;)
+        text.append(buffer.data(), std::size_t(read));
+    close(output[0]);
+    int status = 0;
+    if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    return std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf", &clicks.ScaleFirst, &clicks.CalculationFirst,
+                       &clicks.ScaleRepeated, &clicks.CalculationRepeated, &clicks.IdleMegabytes,
+                       &clicks.PeakOverIdleMegabytes) == 6;
+}
+
+void FirstClicks(benchmark::State& state)
+{
+    Clicks clicks;
+    for (auto _ : state) {
+        if (!MeasureInChild(std::to_string(state.range(0)), clicks)) {
+            state.SkipWithError("The child process failed");
+            return;
+        }
+        state.SetIterationTime((clicks.ScaleFirst + clicks.CalculationFirst) / 1000);
+    }
+    state.counters["scale_first_ms"] = clicks.ScaleFirst;
+    state.counters["calculation_first_ms"] = clicks.CalculationFirst;
+    state.counters["scale_repeated_ms"] = clicks.ScaleRepeated;
+    state.counters["calculation_repeated_ms"] = clicks.CalculationRepeated;
+    state.counters["idle_MB"] = clicks.IdleMegabytes;
+    state.counters["peak_over_idle_MB"] = clicks.PeakOverIdleMegabytes;
 }
 BENCHMARK(FirstClicks)
-    ->ArgName("scale_top")->Arg(100)->Arg(1000)->Arg(1000000)->Iterations(1)->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->ArgName("scale_top")->Arg(1)->Arg(1000000)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

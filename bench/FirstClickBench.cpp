@@ -7,6 +7,7 @@
 // medians over the fresh processes.
 #include "WindowBenchSupport.h"
 
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,11 +25,20 @@ extern char** environ;
 
 namespace {
 
+// From the click until the chart is painted; then whatever else the click
+// left to do, such as a table's scroll bar appearing, is done before the
+// next click.
 double MillisecondsToPainted(QWidget* chart, QPushButton* button)
 {
     const auto start = std::chrono::steady_clock::now();
     WaitUntilPainted({chart}, [&] { button->click(); });
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 20)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return milliseconds;
 }
 
 // What a child measures, in the order it prints them.

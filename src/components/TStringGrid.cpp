@@ -22,6 +22,20 @@ void CheckCoordinates(int col, int row)
         throw fuzzy::EListError(col);
 }
 
+// A header of fixed thickness. The table asks for its size hint at every
+// change of its size and then bounds it by that thickness; the hint of a
+// plain header lays out the text of every heading to get there.
+class FixedHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        return orientation() == Qt::Horizontal ? QSize(defaultSectionSize(), maximumHeight())
+                                               : QSize(maximumWidth(), defaultSectionSize());
+    }
+};
+
 void SetUpHeader(QHeaderView* header, int defaultSize)
 {
     header->setMinimumSectionSize(1);
@@ -36,6 +50,9 @@ void SetUpHeader(QHeaderView* header, int defaultSize)
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new CellModel(this))
 {
+    // Before the model, so that the headers replaced have no sections.
+    setHorizontalHeader(new FixedHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedHeader(Qt::Vertical, this));
     setModel(model_);
     setItemDelegate(new CellEditorDelegate(this));
     SetUpHeader(horizontalHeader(), DefaultColWidth);

@@ -27,6 +27,10 @@ TChart::TChart(QWidget* parent)
     : QCustomPlot(parent), title_(new QCPTextElement(this)), startXRange_(xAxis->range()),
       startYRange_(yAxis->range())
 {
+    // The replot QCustomPlot queued for itself; the one queued by
+    // MarkForRepaint stands in for it.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    mReplotQueued = false;
     setBackground(palette().button());
     axisRect()->setBackground(Qt::NoBrush);
     plotLayout()->insertRow(0);
@@ -39,6 +43,7 @@ TChart::TChart(QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { replotQueued_ = false; });
     connect(this, &QCustomPlot::beforeReplot, this, &TChart::ApplyAutomaticRange);
     connect(this, &QCustomPlot::beforeReplot, this, &TChart::UpdateAccessibleDescription);
     for (QCPAxis* axis : {xAxis, yAxis}) {
@@ -143,7 +148,19 @@ void TChart::RestoreAutomaticRange()
 
 void TChart::MarkForRepaint()
 {
-    replot(QCustomPlot::rpQueuedReplot);
+    // Queued here rather than by QCustomPlot, whose queued replot runs even
+    // where a replot in between, such as the one of being shown, has drawn
+    // the change already.
+    if (replotQueued_)
+        return;
+    replotQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (replotQueued_)
+                replot();
+        },
+        Qt::QueuedConnection);
 }
 
 void TChart::LegendChanged()

@@ -99,6 +99,7 @@ private:
     QCPLayoutGrid* legendColumn_ = nullptr;
     bool automaticRange_ = true;
     bool settingRange_ = false;
+    bool replotQueued_ = false;
     CommandRunner runCommand_;
     QList<QPointer<QAction>> menuItems_;
     TTexts texts_;

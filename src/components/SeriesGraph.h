@@ -12,6 +12,11 @@ class SeriesGraph : public QCPGraph {
 public:
     SeriesGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, std::function<void()> beforeDraw);
 
+    // As addToLegend(), with an entry that measures its text only when the
+    // text or its font changes: the plot's layout asks every entry for its
+    // size at each pass, and a plain entry lays out its text each time.
+    void AddToLegend();
+
 protected:
     void draw(QCPPainter* painter) override;
 

@@ -36,6 +36,8 @@ TChart::TChart(QWidget* parent)
     plotLayout()->insertRow(0);
     plotLayout()->addElement(0, 0, title_);
     title_->setFont(font());
+    // Each series adds its own entry as it becomes active.
+    setAutoAddPlottableToLegend(false);
     legend->setVisible(false);
     legend->setFont(font());
     legend->setBrush(Qt::white);

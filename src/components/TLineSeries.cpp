@@ -64,7 +64,7 @@ void TLineSeries::SetActive(bool active)
     active_ = active;
     graph_->setVisible(active);
     if (active)
-        graph_->addToLegend();
+        graph_->AddToLegend();
     else
         graph_->removeFromLegend();
     emit ActiveChanged();

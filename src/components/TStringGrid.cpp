@@ -34,6 +34,8 @@ public:
         return orientation() == Qt::Horizontal ? QSize(defaultSectionSize(), maximumHeight())
                                                : QSize(maximumWidth(), defaultSectionSize());
     }
+
+    void LayOutNow() { executeDelayedItemsLayout(); }
 };
 
 void SetUpHeader(QHeaderView* header, int defaultSize)
@@ -255,6 +257,30 @@ void TStringGrid::ClearSelectedCells()
     for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int col = cells.left(); col <= cells.right(); ++col)
             model_->SetText(col, row, QString());
+}
+
+void TStringGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    // Installed once however often shown.
+    window()->installEventFilter(this);
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // A changed count of rows or columns is laid out by the view, its
+    // headers and its scroll bars each on a later turn of the event loop,
+    // the view's own layout even from inside its painting: the window would
+    // paint the table once in its old shape and again in the new. Laid out
+    // here, before the window paints, the table is painted once.
+    if (watched == window() && event->type() == QEvent::UpdateRequest) {
+        executeDelayedItemsLayout();
+        static_cast<FixedHeader*>(horizontalHeader())->LayOutNow();
+        static_cast<FixedHeader*>(verticalHeader())->LayOutNow();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event)

@@ -39,8 +39,50 @@ void SeriesGraph::AddToLegend()
         legend->addItem(new LegendEntry(legend, this));
 }
 
+bool SeriesGraph::PlainLine() const
+{
+    const QCPAxis* key = keyAxis();
+    const QCPAxis* value = valueAxis();
+    return key && value && key->orientation() == Qt::Horizontal && key->scaleType() == QCPAxis::stLinear &&
+           value->scaleType() == QCPAxis::stLinear && !key->rangeReversed() && !value->rangeReversed() &&
+           lineStyle() == lsLine && scatterStyle().isNone() && brush().style() == Qt::NoBrush &&
+           selection().isEmpty();
+}
+
+const QVector<QPointF>& SeriesGraph::Lines()
+{
+    lines_.clear();
+    const QCPAxis* key = keyAxis();
+    const QCPAxis* value = valueAxis();
+    const auto begin = mDataContainer->findBegin(key->range().lower);
+    const auto end = mDataContainer->findEnd(key->range().upper);
+    lines_.reserve(end - begin);
+    // QCPAxis::coordToPixel's formulas for these axes, operation for
+    // operation, so that every coordinate is the same double.
+    const double keyLower = key->range().lower;
+    const double keySize = key->range().size();
+    const int width = key->axisRect()->width();
+    const int left = key->axisRect()->left();
+    const double valueLower = value->range().lower;
+    const double valueSize = value->range().size();
+    const int height = value->axisRect()->height();
+    const int bottom = value->axisRect()->bottom();
+    for (auto it = begin; it != end; ++it)
+        lines_.append(QPointF((it->key - keyLower) / keySize * width + left,
+                              bottom - (it->value - valueLower) / valueSize * height));
+    return lines_;
+}
+
 void SeriesGraph::draw(QCPPainter* painter)
 {
     beforeDraw_();
-    QCPGraph::draw(painter);
+    if (!PlainLine()) {
+        QCPGraph::draw(painter);
+        return;
+    }
+    if (keyAxis()->range().size() <= 0 || mDataContainer->isEmpty())
+        return;
+    painter->setPen(pen());
+    painter->setBrush(Qt::NoBrush);
+    drawLinePlot(painter, Lines());
 }

@@ -6,6 +6,8 @@
 
 // A graph that brings its data up to date right before it paints them, when
 // the axis range and the plot's width are final: `beforeDraw` runs first.
+// A plain line, which is what a series draws, goes to the painter through
+// fewer copies than QCPGraph takes it, at the same pixel coordinates.
 class SeriesGraph : public QCPGraph {
     Q_OBJECT
 
@@ -17,9 +19,18 @@ public:
     // size at each pass, and a plain entry lays out its text each time.
     void AddToLegend();
 
+    // The points in pixels that the line is drawn through, as QCPGraph
+    // finds them: the data in the key range and one beyond on either side.
+    const QVector<QPointF>& Lines();
+
 protected:
     void draw(QCPPainter* painter) override;
 
 private:
+    // An unselected line without fill or markers on linear axes, keys
+    // across: the one case drawn here.
+    bool PlainLine() const;
+
     std::function<void()> beforeDraw_;
+    QVector<QPointF> lines_;
 };

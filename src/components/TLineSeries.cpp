@@ -92,8 +92,13 @@ void TLineSeries::UpdateDrawnPoints()
     const std::vector<fuzzy::TPoint> drawn = ThinToPixelColumns(points_, range.lower, range.upper, width);
     QVector<QCPGraphData> data;
     data.reserve(qsizetype(drawn.size()));
-    for (const fuzzy::TPoint& point : drawn)
-        data.append(QCPGraphData(point.X, point.Y));
+    // Copied, as the library constructs its points out of line.
+    QCPGraphData each;
+    for (const fuzzy::TPoint& point : drawn) {
+        each.key = point.X;
+        each.value = point.Y;
+        data.append(each);
+    }
     graph_->data()->set(data, true);
     drawnValid_ = true;
     drawnLower_ = range.lower;

@@ -1,3 +1,4 @@
+#include "components/SeriesGraph.h"
 #include "components/TChart.h"
 #include "components/TLineSeries.h"
 #include "fuzzy/Curve.h"
@@ -161,6 +162,42 @@ private slots:
             images[kept] = Render(chart);
         }
         QVERIFY(images[0] == images[1]);
+    }
+
+    // The line goes to the painter through the very pixel coordinates
+    // QCPGraph would draw it through: the data in the key range and one
+    // point beyond on either side, each placed by the axes.
+    void lineIsDrawnThroughTheAxesPixels_data()
+    {
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("whole curve and beyond") << -40.0 << 250.0;
+        QTest::newRow("zoomed in off the peak") << 63.2 << 71.9;
+        QTest::newRow("between two points") << 150.001 << 150.002;
+    }
+    void lineIsDrawnThroughTheAxesPixels()
+    {
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        TChart chart(nullptr);
+        chart.resize(393, 188);
+        TLineSeries& series = chart.AddSeries(clBlue, "1", true);
+        series.AddCurve(fuzzy::SampleCurve({0, 100, 200}, fuzzy::ResultStep));
+        chart.xAxis->setRange(lower, upper);
+        chart.yAxis->setRange(-0.13, 1.07);
+        Render(chart);
+        auto* graph = qobject_cast<SeriesGraph*>(series.Graph());
+        QVERIFY(graph);
+        const QCPGraphDataContainer& data = *graph->data();
+        QVector<QPointF> expected;
+        for (auto it = data.findBegin(lower); it != data.findEnd(upper); ++it)
+            expected.append({chart.xAxis->coordToPixel(it->key), chart.yAxis->coordToPixel(it->value)});
+        const QVector<QPointF>& drawn = graph->Lines();
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawn.size(), expected.size());
+        for (qsizetype i = 0; i < drawn.size(); ++i)
+            QVERIFY2(drawn[i].x() == expected[i].x() && drawn[i].y() == expected[i].y(),
+                     qPrintable(QString("point %1").arg(i)));
     }
 
     void reducedCurveLightsTheSamePixels_data()

@@ -67,9 +67,8 @@ public:
     fuzzy::TPoint Point(Index index) { return {reader_.X(index), Y(index)}; }
     Index FirstInColumn(const ColumnOf& columnOf, long column, Index first, Index last)
     {
-        return reader_.FirstWithX(
-            first, last, [&](double x) { return columnOf(x) >= column; },
-            reader_.IndexNear(columnOf.Start(column), first, last));
+        return reader_.FirstWithXNear(
+            first, last, [&](double x) { return columnOf(x) >= column; }, columnOf.Start(column));
     }
     // As SeriesPoints::MinMaxY finds them: the earliest of equal ones.
     std::pair<Index, Index> MinMaxY(Index first, Index last)
@@ -92,7 +91,7 @@ private:
     // A column's ends are read for its extremes and again as drawn points.
     double Y(Index index)
     {
-        Known& known = known_[index % std::size(known_)];
+        Known& known = known_[static_cast<std::size_t>(index) % std::size(known_)];
         if (known.At != index)
             known = {index, reader_.Y(index)};
         return known.Y;

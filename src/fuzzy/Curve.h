@@ -196,6 +196,31 @@ public:
     // places from it. A guess for the searches above.
     Index IndexNear(double x, Index first, Index last);
 
+    // FirstWithX searched from IndexNear(x, first, last), for a `reached`
+    // that first holds near where X reaches x. Within the run read last
+    // the answer is mostly that guess or the point after it, which two
+    // reads settle without a search.
+    template <class Reached>
+    Index FirstWithXNear(Index first, Index last, Reached reached, double x)
+    {
+        if (ascending_ && first_ < end_ && x >= x0_) {
+            const double steps = (x - x0_) * perDx_;
+            if (steps < static_cast<double>(end_ - first_)) {
+                Index guess = first_ + static_cast<Index>(steps);
+                if (static_cast<double>(guess - first_) < steps)
+                    ++guess;
+                if (guess > first && guess > first_ && guess < last && guess < end_) {
+                    const bool here = reached(RunX(x0_, dx_, guess - first_));
+                    if (here && !reached(RunX(x0_, dx_, guess - 1 - first_)))
+                        return guess;
+                    if (!here && (guess + 1 == last || (guess + 1 < end_ && reached(RunX(x0_, dx_, guess + 1 - first_)))))
+                        return guess + 1;
+                }
+            }
+        }
+        return FirstWithX(first, last, reached, IndexNear(x, first, last));
+    }
+
 private:
     void Enter(std::size_t run);
     template <class ReachedAt>

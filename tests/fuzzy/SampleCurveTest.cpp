@@ -189,6 +189,17 @@ TEST(SampleCurve, SearchesItsPointsAsAScanWould)
                     EXPECT_EQ(reader.FirstWithX(first, last, [&](double value) { return value >= probe; }, guess),
                               scan(first, last, [&](const TPoint& p) { return p.X >= probe; }))
                         << probe << " in " << first << ", " << last << " from " << guess;
+                // Searched from where X would reach a value near the probe,
+                // within the run read last or not.
+                TCurve::Reader elsewhere(curve);
+                elsewhere.X(count / 3);
+                for (const TCurve::Index beside : {at - 1, at, at + 1, count / 3})
+                    for (TCurve::Reader* from : {&reader, &elsewhere}) {
+                        const double around = points[std::size_t(std::clamp<TCurve::Index>(beside, 0, count - 1))].X;
+                        EXPECT_EQ(from->FirstWithXNear(first, last, [&](double value) { return value >= probe; }, around),
+                                  scan(first, last, [&](const TPoint& p) { return p.X >= probe; }))
+                            << probe << " in " << first << ", " << last << " near " << around;
+                    }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "SeriesGraph.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -84,5 +85,29 @@ void SeriesGraph::draw(QCPPainter* painter)
         return;
     painter->setPen(pen());
     painter->setBrush(Qt::NoBrush);
-    drawLinePlot(painter, Lines());
+    if (pen().style() == Qt::NoPen || pen().color().alpha() == 0)
+        return;
+    applyDefaultAntialiasingHint(painter);
+    // As QCPAbstractPlottable1D::drawPolyline does it for a raster: a pen
+    // of width 1 drawn as a cosmetic one, the line broken where a
+    // coordinate is not a number or Y is infinite; with the tests inline.
+    const bool raster = !painter->modes().testFlag(QCPPainter::pmVectorized);
+    if (!raster || mParentPlot->plottingHints().testFlag(QCP::phFastPolylines)) {
+        drawPolyline(painter, Lines());
+        return;
+    }
+    if (qFuzzyCompare(painter->pen().widthF(), 1.0)) {
+        QPen cosmetic = painter->pen();
+        cosmetic.setWidth(0);
+        painter->setPen(cosmetic);
+    }
+    const QVector<QPointF>& lines = Lines();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (std::isnan(lines[i].y()) || std::isnan(lines[i].x()) || std::isinf(lines[i].y())) {
+            painter->drawPolyline(lines.constData() + start, int(i - start));
+            start = i + 1;
+        }
+    }
+    painter->drawPolyline(lines.constData() + start, int(lines.size() - start));
 }

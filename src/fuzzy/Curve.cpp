@@ -233,14 +233,6 @@ double TCurve::X(Index index) const
     return RunX(run.X0, run.Dx, index - run.First);
 }
 
-double TCurve::OrdinateAt(Index index, double x) const
-{
-    // Each operation rounded to extended on its own, the result to double.
-    if (index < fallingStart_)
-        return static_cast<double>(rising_ * (x - static_cast<Extended>(grade_.From)));
-    return static_cast<double>(falling_ * (x - static_cast<Extended>(grade_.Middle)) + 1);
-}
-
 double TCurve::Y(Index index) const
 {
     return OrdinateAt(index, X(index));

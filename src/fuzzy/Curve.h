@@ -100,7 +100,14 @@ private:
 
     std::size_t RunOf(Index index) const;
     Index RunEnd(std::size_t run) const;
-    double OrdinateAt(Index index, double x) const;
+    // Inline, as a drawing reads a few points of every column.
+    double OrdinateAt(Index index, double x) const
+    {
+        // Each operation rounded to extended on its own, the result to double.
+        if (index < fallingStart_)
+            return static_cast<double>(rising_ * (x - static_cast<Extended>(grade_.From)));
+        return static_cast<double>(falling_ * (x - static_cast<Extended>(grade_.Middle)) + 1);
+    }
     template <class Reached>
     Index FirstReached(Index first, Index last, Reached reached) const;
 

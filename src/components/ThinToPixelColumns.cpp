@@ -87,6 +87,27 @@ public:
         return rising ? std::pair(first, reaching) : std::pair(reaching, first);
     }
 
+    // The drawn points of a column of more than four points, in the usual
+    // case of one half whose last Y only the last point has: its first and
+    // last points, both extremes, read once. False, and nothing drawn,
+    // otherwise.
+    bool DrawColumn(Index first, Index last, std::vector<fuzzy::TPoint>& drawn)
+    {
+        const Index fallingStart = points_.Curve().FallingStart();
+        if (first < fallingStart && fallingStart < last)
+            return false;
+        const fuzzy::TPoint start = reader_.Point(first);
+        const fuzzy::TPoint end = reader_.Point(last - 1);
+        if (start.Y != end.Y) {
+            const double before = reader_.Y(last - 2);
+            if (start.Y < end.Y ? before >= end.Y : before <= end.Y)
+                return false;
+        }
+        drawn.push_back(start);
+        drawn.push_back(end);
+        return true;
+    }
+
 private:
     // A column's ends are read for its extremes and again as drawn points.
     double Y(Index index)
@@ -108,6 +129,14 @@ private:
 };
 
 template <class Points>
+bool DrawnAtOnce(Points& points, Index first, Index last, std::vector<fuzzy::TPoint>& drawn)
+{
+    if constexpr (requires { points.DrawColumn(first, last, drawn); })
+        return points.DrawColumn(first, last, drawn);
+    return false;
+}
+
+template <class Points>
 std::vector<fuzzy::TPoint> Thin(Points&& points, const ColumnOf& columnOf, int columns)
 {
     std::vector<fuzzy::TPoint> drawn;
@@ -126,7 +155,7 @@ std::vector<fuzzy::TPoint> Thin(Points&& points, const ColumnOf& columnOf, int c
         if (end - begin <= 4) {
             for (Index i = begin; i < end; ++i)
                 drawn.push_back(points.Point(i));
-        } else {
+        } else if (!DrawnAtOnce(points, begin, end, drawn)) {
             const auto [min, max] = points.MinMaxY(begin, end);
             Index picked[4] = {begin, std::min(min, max), std::max(min, max), end - 1};
             Index* const pickedEnd = std::unique(std::begin(picked), std::end(picked));

@@ -1,6 +1,7 @@
 #include "components/SeriesGraph.h"
 #include "components/TChart.h"
 #include "components/TLineSeries.h"
+#include "components/ThinToPixelColumns.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Errors.h"
 #include "support/CurvePoints.h"
@@ -12,6 +13,7 @@
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(Points)
+Q_DECLARE_METATYPE(fuzzy::Extended)
 
 namespace {
 
@@ -162,6 +164,74 @@ private slots:
             images[kept] = Render(chart);
         }
         QVERIFY(images[0] == images[1]);
+    }
+
+    // A kept curve's reduction, found by searches from where its columns
+    // begin, is the one a scan of all its points gives: per column of more
+    // than four points its first, lowest, highest and last (the earliest
+    // of equal ones), plus the nearest point outside on either side.
+    void keptCurveIsReducedAsAScanWould_data()
+    {
+        QTest::addColumn<double>("to");
+        QTest::addColumn<fuzzy::Extended>("step");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("whole and beyond") << 200.0 << fuzzy::ResultStep << -40.0 << 250.0 << 393;
+        QTest::newRow("peak early in a column") << 200.0 << fuzzy::ResultStep << 99.98 << 101.0 << 7;
+        QTest::newRow("peak late in a column") << 200.0 << fuzzy::ResultStep << 99.3 << 100.61 << 7;
+        QTest::newRow("fewer points than columns") << 1.0 << fuzzy::ScaleStep << 0.0 << 1.0 << 240;
+        QTest::newRow("across binades") << 1000.0 << fuzzy::ScaleStep << 0.0 << 1000.0 << 241;
+        QTest::newRow("where X is rounded coarsely") << 1000.0 << fuzzy::ScaleStep << 511.7 << 513.2 << 240;
+        QTest::newRow("curve ends inside") << 1000.0 << fuzzy::ScaleStep << 990.0 << 1003.0 << 55;
+    }
+    void keptCurveIsReducedAsAScanWould()
+    {
+        QFETCH(double, to);
+        QFETCH(fuzzy::Extended, step);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(int, columns);
+        SeriesPoints points;
+        points.AddCurve(fuzzy::SampleCurve(fuzzy::ScaleGrade(0, to), step));
+        const Points all = PointsOf(points.Curve());
+
+        const double scale = columns / (upper - lower);
+        const auto columnOf = [&](double x) -> long {
+            if (x < lower)
+                return -1;
+            if (x > upper)
+                return columns;
+            return std::min<long>(long((x - lower) * scale), columns - 1);
+        };
+        Points expected;
+        std::size_t i = 0;
+        while (i < all.size() && columnOf(all[i].X) < 0)
+            ++i;
+        if (i > 0)
+            expected.push_back(all[i - 1]);
+        while (i < all.size()) {
+            const long column = columnOf(all[i].X);
+            if (column >= columns) {
+                expected.push_back(all[i]);
+                break;
+            }
+            std::size_t end = i;
+            std::size_t min = i;
+            std::size_t max = i;
+            for (; end < all.size() && columnOf(all[end].X) == column; ++end) {
+                min = all[end].Y < all[min].Y ? end : min;
+                max = all[end].Y > all[max].Y ? end : max;
+            }
+            std::vector<std::size_t> picked;
+            for (std::size_t k = i; k < end; ++k)
+                if (end - i <= 4 || k == i || k == min || k == max || k == end - 1)
+                    picked.push_back(k);
+            for (const std::size_t k : picked)
+                expected.push_back(all[k]);
+            i = end;
+        }
+        QCOMPARE(ThinToPixelColumns(points, lower, upper, columns), expected);
     }
 
     // The line goes to the painter through the very pixel coordinates

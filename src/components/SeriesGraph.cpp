@@ -52,12 +52,12 @@ bool SeriesGraph::PlainLine() const
 
 const QVector<QPointF>& SeriesGraph::Lines()
 {
-    lines_.clear();
     const QCPAxis* key = keyAxis();
     const QCPAxis* value = valueAxis();
     const auto begin = mDataContainer->findBegin(key->range().lower);
     const auto end = mDataContainer->findEnd(key->range().upper);
-    lines_.reserve(end - begin);
+    lines_.resize(end - begin);
+    QPointF* line = lines_.data();
     // QCPAxis::coordToPixel's formulas for these axes, operation for
     // operation, so that every coordinate is the same double.
     const double keyLower = key->range().lower;
@@ -69,8 +69,8 @@ const QVector<QPointF>& SeriesGraph::Lines()
     const int height = value->axisRect()->height();
     const int bottom = value->axisRect()->bottom();
     for (auto it = begin; it != end; ++it)
-        lines_.append(QPointF((it->key - keyLower) / keySize * width + left,
-                              bottom - (it->value - valueLower) / valueSize * height));
+        *line++ = QPointF((it->key - keyLower) / keySize * width + left,
+                          bottom - (it->value - valueLower) / valueSize * height);
     return lines_;
 }
 

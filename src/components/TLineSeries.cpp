@@ -90,14 +90,14 @@ void TLineSeries::UpdateDrawnPoints()
     if (drawnValid_ && range.lower == drawnLower_ && range.upper == drawnUpper_ && width == drawnWidth_)
         return;
     const std::vector<fuzzy::TPoint> drawn = ThinToPixelColumns(points_, range.lower, range.upper, width);
-    QVector<QCPGraphData> data;
-    data.reserve(qsizetype(drawn.size()));
-    // Copied, as the library constructs its points out of line.
-    QCPGraphData each;
+    // Sized at once, which for the library's plain points clears them
+    // rather than calling its constructor, then written in place.
+    QVector<QCPGraphData> data(qsizetype(drawn.size()));
+    QCPGraphData* each = data.data();
     for (const fuzzy::TPoint& point : drawn) {
-        each.key = point.X;
-        each.value = point.Y;
-        data.append(each);
+        each->key = point.X;
+        each->value = point.Y;
+        ++each;
     }
     graph_->data()->set(data, true);
     drawnValid_ = true;

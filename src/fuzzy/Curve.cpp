@@ -4,7 +4,9 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace fuzzy {
@@ -17,6 +19,20 @@ using Index = TCurve::Index;
 double Advance(double x, Extended step)
 {
     return static_cast<double>(x + step);
+}
+
+// The binary exponent of a finite nonzero x, as std::ilogb gives it; read
+// from its bits where x is normal.
+int Exponent(double x)
+{
+    const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff);
+    return biased != 0 ? biased - 1023 : std::ilogb(x);
+}
+
+// 2^n for the exponents of normal doubles.
+double PowerOfTwo(int n)
+{
+    return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52);
 }
 
 struct RunPlan {
@@ -47,14 +63,23 @@ RunPlan PlanRun(double x, Extended step, double end)
     const bool up = step > 0;
     const double ox = up ? x : -x;
     const Extended oh = up ? step : -step;
-    const int e = std::ilogb(ox);
+    const int e = Exponent(ox);
     const int uexp = std::max(e - 52, -1074);
     const Index bottom = Index(1) << (e - uexp);
     const Index top = 2 * bottom;
-    const Extended stepUnits = std::ldexp(oh, -uexp);
+    // Scaling by 2^-uexp and back is exact; where both are normal doubles
+    // it is one multiplication each, as it is for every X but the tiniest.
+    const bool normal = uexp >= std::numeric_limits<double>::min_exponent - 1;
+    const double toUnits = normal ? PowerOfTwo(-uexp) : 0;
+    const auto scaled = [&](Extended value) {
+        return normal ? value * static_cast<Extended>(toUnits) : std::ldexp(value, -uexp);
+    };
+    const Extended stepUnits = scaled(oh);
     if (!(stepUnits < static_cast<Extended>(top)))
         return {};
-    const auto units = [uexp](double value) { return static_cast<Index>(std::ldexp(value, -uexp)); };
+    const auto units = [&](double value) {
+        return static_cast<Index>(normal ? value * toUnits : std::ldexp(value, -uexp));
+    };
 
     // The largest multiple of u whose exact sum with the step stays in the
     // binade: below 2^(e+1) for a positive x, at or below -2^e for a
@@ -87,12 +112,13 @@ RunPlan PlanRun(double x, Extended step, double end)
     } else if (!(end > x)) {
         return {};
     } else {
-        const Extended endUnits = std::ldexp(static_cast<Extended>(end), -uexp);
+        const Extended endUnits = scaled(static_cast<Extended>(end));
         const bool endInBinade = ox > 0 ? endUnits < top : endUnits <= -bottom;
         if (endInBinade)
             count = std::min(count, (static_cast<Index>(endUnits) - k0 - 1) / d + 1);
     }
-    const double dx = std::ldexp(static_cast<double>(d), uexp);
+    const double dx =
+        normal ? static_cast<double>(d) * PowerOfTwo(uexp) : std::ldexp(static_cast<double>(d), uexp);
     return {up ? dx : -dx, count};
 }
 

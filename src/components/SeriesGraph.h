@@ -23,6 +23,15 @@ public:
     // finds them: the data in the key range and one beyond on either side.
     const QVector<QPointF>& Lines();
 
+    // Leaves out of a polyline, in pixels of a device `deviceSize` large
+    // and mapped to it by the translation `device`, the points that the
+    // raster engine's stroker of aliased one-pixel lines passes over
+    // anyway: where a stroke shorter than a pixel lights no pixel, it draws
+    // the next one from the same start; where it ends at the very fixed
+    // point it starts from, the next one starts there too. X must not
+    // decrease along the line. What the stroker lights is unchanged.
+    static void DropSkippedPoints(QVector<QPointF>& line, const QPointF& device, const QSize& deviceSize);
+
 protected:
     void draw(QCPPainter* painter) override;
 

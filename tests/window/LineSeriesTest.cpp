@@ -6,6 +6,7 @@
 #include "fuzzy/Errors.h"
 #include "support/CurvePoints.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -232,6 +233,67 @@ private slots:
             i = end;
         }
         QCOMPARE(ThinToPixelColumns(points, lower, upper, columns), expected);
+    }
+
+    // The points left out of a line are ones the raster engine's stroker
+    // passes over: lines of many points per column, as a reduction draws
+    // them, light the same pixels with and without them.
+    void droppedPointsLightNoOtherPixels_data()
+    {
+        QTest::addColumn<double>("period");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("jitter");
+        QTest::addColumn<QPointF>("shift");
+        // Whether most strokes between columns are short of a pixel and
+        // light none, and so their points can go.
+        QTest::addColumn<bool>("dropping");
+        QTest::newRow("steep") << 140.0 << 75.0 << 0.0 << QPointF(0, 0) << true;
+        QTest::newRow("gentle") << 280.0 << 20.0 << 0.0 << QPointF(0, 0) << true;
+        QTest::newRow("flat") << 140.0 << 0.0 << 0.0 << QPointF(0, 0) << true;
+        QTest::newRow("near upright") << 20.0 << 80.0 << 0.0 << QPointF(0, 0) << true;
+        QTest::newRow("shifted off the grid") << 140.0 << 75.0 << 0.0 << QPointF(0.37, -0.61) << true;
+        QTest::newRow("columns meeting where pixels round") << 140.0 << 75.0 << 0.0 << QPointF(0.5, 0.5) << false;
+        QTest::newRow("gently, columns meeting where pixels round")
+            << 280.0 << 20.0 << 0.0 << QPointF(0.5, 0) << false;
+        QTest::newRow("noisy") << 140.0 << 50.0 << 3.0 << QPointF(0, 0) << false;
+        QTest::newRow("slightly noisy") << 140.0 << 75.0 << 0.01 << QPointF(0.37, -0.61) << false;
+    }
+    void droppedPointsLightNoOtherPixels()
+    {
+        QFETCH(double, period);
+        QFETCH(double, height);
+        QFETCH(double, jitter);
+        QFETCH(QPointF, shift);
+        QFETCH(bool, dropping);
+        const QSize size(300, 200);
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> noise(-1, 1);
+        // Peaks and troughs, so that the line turns; each column's first and
+        // last point a hair inside it; both ends beyond the image.
+        QVector<QPointF> line{{-30, 100}};
+        for (int column = 0; column < 280; ++column) {
+            for (const double at : {column + 1e-5, column + 1 - 1e-5}) {
+                const double x = 10 + at;
+                const double fold = std::fabs(std::fmod(x, period) / period * 4 - 2) - 1;
+                line.append({x, 100 + height * fold + jitter * noise(random)});
+            }
+        }
+        line.append({330, 250});
+        const auto drawn = [&](const QVector<QPointF>& points) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(shift);
+            painter.setPen(QPen(Qt::blue, 0));
+            painter.drawPolyline(points.constData(), int(points.size()));
+            return image;
+        };
+        QVector<QPointF> dropped = line;
+        SeriesGraph::DropSkippedPoints(dropped, shift, size);
+        if (dropping)
+            QVERIFY2(dropped.size() < line.size() * 2 / 3,
+                     qPrintable(QString("%1 of %2 points kept").arg(dropped.size()).arg(line.size())));
+        QVERIFY(drawn(dropped) == drawn(line));
     }
 
     // The line goes to the painter through the very pixel coordinates

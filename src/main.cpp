@@ -20,7 +20,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     InstallQtTranslations();
     QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setWindowIcon(ApplicationIcon());
     // Ties the window to its menu entry where the task bar matches by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.quorvane"));
 #if defined(_WIN32)
@@ -42,6 +41,12 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     if (!arguments.positionalArguments().isEmpty())
         Form1.Task->OpenWhenActivated(arguments.positionalArguments().front());
+    // The icon is given once the window exists and before it is shown: a
+    // window created with the icon already set is sent it twice, by the
+    // platform window and again by the widget, each time every size
+    // converted anew.
+    Form1.winId();
+    QApplication::setWindowIcon(ApplicationIcon());
     Form1.show();
     return application.exec();
 }

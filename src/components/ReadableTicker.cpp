@@ -79,10 +79,15 @@ QString ReadableTicker::LabelText(double value)
     return QtNumberText::FromReal(value);
 }
 
-ReadableTicker::Measures ReadableTicker::Measure() const
+ReadableTicker::Measures ReadableTicker::Measure()
 {
     const bool horizontal = axis_.orientation() == Qt::Horizontal;
-    const QFontMetricsF metrics(axis_.tickLabelFont());
+    // Bounded: panning and zooming bring ever new labels.
+    if (axis_.tickLabelFont() != measuredFont_ || widths_.size() >= 256) {
+        measuredFont_ = axis_.tickLabelFont();
+        widths_.clear();
+    }
+    const QFontMetricsF metrics(measuredFont_);
     const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
     return {horizontal ? double(axis_.axisRect()->width()) : double(axis_.axisRect()->height()),
             horizontal ? 2 * digit : metrics.height() / 2, metrics};
@@ -90,8 +95,12 @@ ReadableTicker::Measures ReadableTicker::Measure() const
 
 double ReadableTicker::Extent(const Measures& measures, const QString& label) const
 {
-    return axis_.orientation() == Qt::Horizontal ? measures.Metrics.horizontalAdvance(label) / 2
-                                                 : measures.Metrics.height() / 2;
+    if (axis_.orientation() != Qt::Horizontal)
+        return measures.Metrics.height() / 2;
+    auto width = widths_.constFind(label);
+    if (width == widths_.constEnd())
+        width = widths_.insert(label, measures.Metrics.horizontalAdvance(label));
+    return *width / 2;
 }
 
 double ReadableTicker::MinimumRangeSize(const QCPRange& range)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include "QCustomPlotHeaders.h"
 
@@ -30,9 +32,14 @@ private:
         double Gap;
         QFontMetricsF Metrics;
     };
-    Measures Measure() const;
+    Measures Measure();
     // Half the room a label takes along the axis.
     double Extent(const Measures& measures, const QString& label) const;
 
     QCPAxis& axis_;
+    // Widths of labels measured before, in the font they were measured in:
+    // every layout pass tries the same labels again, and each measuring
+    // lays out the text.
+    QFont measuredFont_;
+    mutable QHash<QString, double> widths_;
 };

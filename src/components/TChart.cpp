@@ -17,12 +17,40 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
 // How far from a drawn point the hover read-out still names it, in pixels.
 constexpr double HoverReach = 12;
+
+// A title that measures its text only when the text, its font or its
+// margins change: the plot's layout asks for its least and greatest size at
+// every pass, and a plain one lays out its text for each.
+class MeasuredTitle : public QCPTextElement {
+public:
+    using QCPTextElement::QCPTextElement;
+
+protected:
+    QSize minimumOuterSizeHint() const override { return Measured().first; }
+    QSize maximumOuterSizeHint() const override { return Measured().second; }
+
+private:
+    const std::pair<QSize, QSize>& Measured() const
+    {
+        auto measured = std::make_tuple(mText, mFont, mMargins);
+        if (!sizes_ || measured != measured_) {
+            measured_ = std::move(measured);
+            sizes_ = {QCPTextElement::minimumOuterSizeHint(), QCPTextElement::maximumOuterSizeHint()};
+        }
+        return *sizes_;
+    }
+
+    mutable std::tuple<QString, QFont, QMargins> measured_;
+    mutable std::optional<std::pair<QSize, QSize>> sizes_;
+};
 
 // An axis painter that measures each tick label once. QCustomPlot measures a
 // label it has not drawn yet at every layout pass and again as it first
@@ -99,7 +127,7 @@ private:
 } // namespace
 
 TChart::TChart(QWidget* parent)
-    : QCustomPlot(parent), title_(new QCPTextElement(this)), startXRange_(xAxis->range()),
+    : QCustomPlot(parent), title_(new MeasuredTitle(this)), startXRange_(xAxis->range()),
       startYRange_(yAxis->range())
 {
     // The replot QCustomPlot queued for itself; the one queued by

@@ -13,8 +13,6 @@
 #include <QMenu>
 #include <QToolTip>
 
-#include <QHash>
-
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -52,78 +50,6 @@ private:
     mutable std::optional<std::pair<QSize, QSize>> sizes_;
 };
 
-// An axis painter that measures each tick label once. QCustomPlot measures a
-// label it has not drawn yet at every layout pass and again as it first
-// draws it, each time laying out its text; the measures depend on nothing
-// but the text, the font and the settings kept with them here.
-class MeasuringAxisPainter : public QCPAxisPainterPrivate {
-public:
-    MeasuringAxisPainter(QCustomPlot* plot, const QCPAxisPainterPrivate& from) : QCPAxisPainterPrivate(plot)
-    {
-        type = from.type;
-        basePen = from.basePen;
-        lowerEnding = from.lowerEnding;
-        upperEnding = from.upperEnding;
-        labelPadding = from.labelPadding;
-        labelFont = from.labelFont;
-        labelColor = from.labelColor;
-        label = from.label;
-        tickLabelPadding = from.tickLabelPadding;
-        tickLabelRotation = from.tickLabelRotation;
-        tickLabelSide = from.tickLabelSide;
-        substituteExponent = from.substituteExponent;
-        numberMultiplyCross = from.numberMultiplyCross;
-        tickLengthIn = from.tickLengthIn;
-        tickLengthOut = from.tickLengthOut;
-        subTickLengthIn = from.subTickLengthIn;
-        subTickLengthOut = from.subTickLengthOut;
-        tickPen = from.tickPen;
-        subTickPen = from.subTickPen;
-        tickLabelFont = from.tickLabelFont;
-        tickLabelColor = from.tickLabelColor;
-        axisRect = from.axisRect;
-        viewportRect = from.viewportRect;
-        offset = from.offset;
-        abbreviateDecimalPowers = from.abbreviateDecimalPowers;
-        reversedEndings = from.reversedEndings;
-        subTickPositions = from.subTickPositions;
-        tickPositions = from.tickPositions;
-        tickLabels = from.tickLabels;
-    }
-
-    // Puts one in place of the painter the axis was made with.
-    static void Install(QCPAxis& axis, QCustomPlot* plot)
-    {
-        struct Access : QCPAxis {
-            static QCPAxisPainterPrivate*& Painter(QCPAxis& of) { return of.*(&Access::mAxisPainter); }
-        };
-        QCPAxisPainterPrivate*& painter = Access::Painter(axis);
-        auto* replacement = new MeasuringAxisPainter(plot, *painter);
-        delete painter;
-        painter = replacement;
-    }
-
-protected:
-    TickLabelData getTickLabelData(const QFont& font, const QString& text) const override
-    {
-        auto settings = std::make_tuple(font, substituteExponent, numberMultiplyCross, abbreviateDecimalPowers,
-                                        tickLabelRotation, mParentPlot->locale().exponential());
-        // Bounded: panning and zooming bring ever new labels.
-        if (settings != settings_ || measured_.size() >= 256) {
-            settings_ = std::move(settings);
-            measured_.clear();
-        }
-        auto found = measured_.constFind(text);
-        if (found == measured_.constEnd())
-            found = measured_.insert(text, QCPAxisPainterPrivate::getTickLabelData(font, text));
-        return *found;
-    }
-
-private:
-    mutable std::tuple<QFont, bool, bool, bool, double, QString> settings_;
-    mutable QHash<QString, TickLabelData> measured_;
-};
-
 } // namespace
 
 TChart::TChart(QWidget* parent)
@@ -134,8 +60,6 @@ TChart::TChart(QWidget* parent)
     // MarkForRepaint stands in for it.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     mReplotQueued = false;
-    for (QCPAxis* axis : axisRect()->axes())
-        MeasuringAxisPainter::Install(*axis, this);
     setBackground(palette().button());
     axisRect()->setBackground(Qt::NoBrush);
     plotLayout()->insertRow(0);

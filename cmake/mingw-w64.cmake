@@ -25,6 +25,15 @@ endif()
 
 # Programs carry their C++ runtime, so Wine needs no path to MinGW's DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# A test program, Qt linked in statically, took 5-6 s to link with GNU ld and
+# half a second with lld. MinGW's GCC ignores -fuse-ld=lld unless an lld
+# named after the target lies beside its ld, so a file of driver settings
+# (GCC's -specs) names lld in place of collect2, which passes the same
+# arguments on.
+find_program(QUORVANE_LLD ld.lld NO_CMAKE_FIND_ROOT_PATH)
+if(QUORVANE_LLD)
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " \"-specs=${CMAKE_CURRENT_LIST_DIR}/windows/link-with-lld\"")
+endif()
 
 find_program(QUORVANE_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(QUORVANE_WINE64)

@@ -19,3 +19,21 @@ function(quorvane_precompile target)
     set_source_files_properties(${arg_SKIP} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
+
+# A library whose files each load the same precompiled header compiles in
+# batches of files, each batch one compiler run: a file of the window's
+# libraries took about a second before its first line, loading the header
+# and instantiating what it leaves pending. SKIP names sources that cannot
+# share a batch, as the target lists them.
+#
+#   quorvane_unity_build(<target> [SKIP <source>...])
+function(quorvane_unity_build target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SKIP")
+  if(NOT QUORVANE_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
+  if(arg_SKIP)
+    set_source_files_properties(${arg_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()

@@ -20,11 +20,11 @@ function(quorvane_precompile target)
   endif()
 endfunction()
 
-# A library whose files each load the same precompiled header compiles in
-# batches of files, each batch one compiler run: a file of the window's
-# libraries took about a second before its first line, loading the header
-# and instantiating what it leaves pending. SKIP names sources that cannot
-# share a batch, as the target lists them.
+# A library compiles in batches of files, each batch one compiler run: a
+# file of the window's libraries took about a second before its first line,
+# loading the precompiled header and instantiating what it leaves pending,
+# and the core's files each parsed the same standard headers. SKIP names
+# sources that cannot share a batch, as the target lists them.
 #
 #   quorvane_unity_build(<target> [SKIP <source>...])
 function(quorvane_unity_build target)

@@ -23,17 +23,12 @@ endfunction()
 # A library compiles in batches of files, each batch one compiler run: a
 # file of the window's libraries took about a second before its first line,
 # loading the precompiled header and instantiating what it leaves pending,
-# and the core's files each parsed the same standard headers. SKIP names
-# sources that cannot share a batch, as the target lists them.
+# and the core's files each parsed the same standard headers.
 #
-#   quorvane_unity_build(<target> [SKIP <source>...])
+#   quorvane_unity_build(<target>)
 function(quorvane_unity_build target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SKIP")
   if(NOT QUORVANE_UNITY_BUILD)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
-  if(arg_SKIP)
-    set_source_files_properties(${arg_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
 endfunction()

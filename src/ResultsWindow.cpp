@@ -6,6 +6,7 @@
 #include "ResultsAnalysis.h"
 #include "ResultsTable.h"
 #include "StabilityView.h"
+#include "TextLine.h"
 #include "components/AfterPaint.h"
 
 #include <QAccessibleWidget>
@@ -43,16 +44,6 @@ QAccessibleInterface* AccessibleAsWindow(const QString&, QObject* object)
     return nullptr;
 }
 
-QLabel* MakeLine(QWidget* parent)
-{
-    auto* line = new QLabel(parent);
-    line->setWordWrap(true);
-    line->setTextFormat(Qt::PlainText);
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return line;
-}
-
 } // namespace
 
 ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& analysis, QWidget& resultChart,
@@ -72,7 +63,8 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     tabs_->addTab(table_, QStringLiteral("Итоги"));
 
     contributionsPage_ = new QStackedWidget(tabs_);
-    contributionsLine_ = MakeLine(contributionsPage_);
+    contributionsLine_ = MakeTextLine(contributionsPage_);
+    contributionsLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     contributions_ = new ContributionsChart(contributionsPage_);
     contributionsPage_->addWidget(contributionsLine_);
     contributionsPage_->addWidget(contributions_);

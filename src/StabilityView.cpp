@@ -1,6 +1,7 @@
 #include "StabilityView.h"
 
 #include "AnalysisTexts.h"
+#include "TextLine.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -24,15 +25,6 @@ QTableWidget* MakeTable(const QStringList& heads, const QString& name, QWidget* 
     table->setWordWrap(false);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
-}
-
-QLabel* MakeLine(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 void SetRow(QTableWidget& table, int row, const QStringList& texts)
@@ -61,17 +53,17 @@ QString TableText(const QTableWidget& table)
 
 StabilityView::StabilityView(QWidget* parent) : QWidget(parent)
 {
-    Leader = MakeLine(this);
+    Leader = MakeTextLine(this);
     Importance = MakeTable({QStringLiteral("Критерий"), QStringLiteral("Важность"),
                             QStringLiteral("Лидер тот же при важности"), QStringLiteral("Иначе первое место")},
                            QStringLiteral("Важность одного критерия"), this);
     Ratings = MakeTable({QStringLiteral("Оценка"), QStringLiteral("Сейчас"), QStringLiteral("Станет"),
                          QStringLiteral("Первое место")},
                         QStringLiteral("Шаги оценок, меняющие лидера"), this);
-    NoStepChanges = MakeLine(this);
+    NoStepChanges = MakeTextLine(this);
     NoStepChanges->setText(AnalysisTexts::NoStepChangesLine());
-    Assignments = MakeLine(this);
-    Line = MakeLine(this);
+    Assignments = MakeTextLine(this);
+    Line = MakeTextLine(this);
 
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{Line, Leader, Importance, Ratings, NoStepChanges, Assignments})

@@ -3,8 +3,12 @@
 // memory they take beyond the idle window. Every repetition starts this
 // program anew with --child <scale top>: the child opens the window with the
 // widest task on [0, top], clicks "График->" and "Расчет" once, then each of
-// them a few times more, and prints its times; the benchmark reports the
-// medians over the fresh processes.
+// them a few times more, then opens a second window like the first and
+// clicks each command there once, and prints its times; the benchmark
+// reports the medians over the fresh processes. The second window's first
+// clicks draw what the first window's drew, new to that window, in a
+// process that has run everything once: what is left there is the work of
+// the new content, and the rest of a first click is the process's first use.
 #include "WindowBenchSupport.h"
 
 #include <QElapsedTimer>
@@ -47,6 +51,8 @@ struct Clicks {
     double CalculationFirst = 0;
     double ScaleRepeated = 0;
     double CalculationRepeated = 0;
+    double ScaleFirstSecondWindow = 0;
+    double CalculationFirstSecondWindow = 0;
     double IdleMegabytes = 0;
     double PeakOverIdleMegabytes = 0;
 };
@@ -80,8 +86,16 @@ int RunChild(int argc, char** argv)
     }
     clicks.ScaleRepeated = Median(scale);
     clicks.CalculationRepeated = Median(calculation);
-    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f\n", clicks.ScaleFirst, clicks.CalculationFirst, clicks.ScaleRepeated,
-                clicks.CalculationRepeated, clicks.IdleMegabytes, clicks.PeakOverIdleMegabytes);
+    auto second = FormWithWidestTask(std::stod(argv[2]));
+    WaitUntilPainted({second->Chart1, second->Chart2}, [&] {
+        second->Chart1->update();
+        second->Chart2->update();
+    });
+    clicks.ScaleFirstSecondWindow = MillisecondsToPainted(second->Chart1, second->Button1);
+    clicks.CalculationFirstSecondWindow = MillisecondsToPainted(second->Chart2, second->Button2);
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f\n", clicks.ScaleFirst, clicks.CalculationFirst,
+                clicks.ScaleRepeated, clicks.CalculationRepeated, clicks.IdleMegabytes,
+                clicks.PeakOverIdleMegabytes, clicks.ScaleFirstSecondWindow, clicks.CalculationFirstSecondWindow);
     return 0;
 }
 
@@ -111,9 +125,10 @@ bool MeasureInChild(const std::string& top, Clicks& clicks)
     int status = 0;
     if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    return std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf", &clicks.ScaleFirst, &clicks.CalculationFirst,
-                       &clicks.ScaleRepeated, &clicks.CalculationRepeated, &clicks.IdleMegabytes,
-                       &clicks.PeakOverIdleMegabytes) == 6;
+    return std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &clicks.ScaleFirst,
+                       &clicks.CalculationFirst, &clicks.ScaleRepeated, &clicks.CalculationRepeated,
+                       &clicks.IdleMegabytes, &clicks.PeakOverIdleMegabytes, &clicks.ScaleFirstSecondWindow,
+                       &clicks.CalculationFirstSecondWindow) == 8;
 }
 
 void FirstClicks(benchmark::State& state)
@@ -132,6 +147,8 @@ void FirstClicks(benchmark::State& state)
     state.counters["calculation_repeated_ms"] = clicks.CalculationRepeated;
     state.counters["idle_MB"] = clicks.IdleMegabytes;
     state.counters["peak_over_idle_MB"] = clicks.PeakOverIdleMegabytes;
+    state.counters["scale_first_second_window_ms"] = clicks.ScaleFirstSecondWindow;
+    state.counters["calculation_first_second_window_ms"] = clicks.CalculationFirstSecondWindow;
 }
 BENCHMARK(FirstClicks)
     ->ArgName("scale_top")->Arg(1)->Arg(1000000)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true)

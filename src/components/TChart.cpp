@@ -90,6 +90,12 @@ TChart::TChart(QWidget* parent)
                     KeepTicksApart(*axis, range);
                 });
     }
+    // The top and right axes are never shown; without ticks they skip
+    // choosing them at every layout pass.
+    for (QCPAxis* hidden : {xAxis2, yAxis2}) {
+        hidden->setTicks(false);
+        hidden->setTickLabels(false);
+    }
     connect(this, &QCustomPlot::mouseDoubleClick, this, [this] {
         RestoreAutomaticRange();
         replot();

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -79,6 +80,16 @@ QString ReadableTicker::LabelText(double value)
     return QtNumberText::FromReal(value);
 }
 
+QString ReadableTicker::Label(double value)
+{
+    // Keyed by the bits, so that -0, equal to 0, keeps a label of its own.
+    const auto bits = std::bit_cast<quint64>(value);
+    auto label = labels_.constFind(bits);
+    if (label == labels_.constEnd())
+        label = labels_.insert(bits, LabelText(value));
+    return *label;
+}
+
 ReadableTicker::Measures ReadableTicker::Measure()
 {
     const bool horizontal = axis_.orientation() == Qt::Horizontal;
@@ -86,6 +97,11 @@ ReadableTicker::Measures ReadableTicker::Measure()
     if (axis_.tickLabelFont() != measuredFont_ || widths_.size() >= 256) {
         measuredFont_ = axis_.tickLabelFont();
         widths_.clear();
+    }
+    const QString separator = QtNumberText::DecimalSeparator();
+    if (separator != labelSeparator_ || labels_.size() >= 256) {
+        labelSeparator_ = separator;
+        labels_.clear();
     }
     const QFontMetricsF metrics(measuredFont_);
     const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
@@ -144,7 +160,7 @@ void ReadableTicker::generate(const QCPRange& range, const QLocale&, QChar, int,
         double previousExtent = 0;
         for (Extended k = first; k <= last && readable; ++k) {
             const double value = double(step.Tick(k));
-            const QString label = LabelText(value);
+            const QString label = Label(value);
             const double pixel = (value - range.lower) / size * length;
             const double extent = Extent(measures, label);
             if (!labels.isEmpty())

@@ -36,10 +36,17 @@ private:
     // Half the room a label takes along the axis.
     double Extent(const Measures& measures, const QString& label) const;
 
+    // The label of `value`, written once per value and separator: every
+    // layout pass and every replot tries the same ticks again, and writing
+    // one takes the exact decimal conversion.
+    QString Label(double value);
+
     QCPAxis& axis_;
     // Widths of labels measured before, in the font they were measured in:
     // every layout pass tries the same labels again, and each measuring
     // lays out the text.
     QFont measuredFont_;
     mutable QHash<QString, double> widths_;
+    QString labelSeparator_;
+    QHash<quint64, QString> labels_;
 };

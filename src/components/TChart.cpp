@@ -50,10 +50,104 @@ private:
     mutable std::optional<std::pair<QSize, QSize>> sizes_;
 };
 
+// The painter of a shown axis, which measures each tick label once for as
+// long as the font and the settings that shape labels hold: the first replot
+// after the labels change measures each to find the margins, lays out again
+// when the margins moved the axis, then measures each once more to draw it.
+class MeasuringAxisPainter : public QCPAxisPainterPrivate {
+public:
+    MeasuringAxisPainter(QCustomPlot* plot, const QCPAxisPainterPrivate& settings) : QCPAxisPainterPrivate(plot)
+    {
+        type = settings.type;
+        basePen = settings.basePen;
+        lowerEnding = settings.lowerEnding;
+        upperEnding = settings.upperEnding;
+        labelPadding = settings.labelPadding;
+        labelFont = settings.labelFont;
+        labelColor = settings.labelColor;
+        label = settings.label;
+        tickLabelPadding = settings.tickLabelPadding;
+        tickLabelRotation = settings.tickLabelRotation;
+        tickLabelSide = settings.tickLabelSide;
+        substituteExponent = settings.substituteExponent;
+        numberMultiplyCross = settings.numberMultiplyCross;
+        tickLengthIn = settings.tickLengthIn;
+        tickLengthOut = settings.tickLengthOut;
+        subTickLengthIn = settings.subTickLengthIn;
+        subTickLengthOut = settings.subTickLengthOut;
+        tickPen = settings.tickPen;
+        subTickPen = settings.subTickPen;
+        tickLabelFont = settings.tickLabelFont;
+        tickLabelColor = settings.tickLabelColor;
+        axisRect = settings.axisRect;
+        viewportRect = settings.viewportRect;
+        offset = settings.offset;
+        abbreviateDecimalPowers = settings.abbreviateDecimalPowers;
+        reversedEndings = settings.reversedEndings;
+        subTickPositions = settings.subTickPositions;
+        tickPositions = settings.tickPositions;
+        tickLabels = settings.tickLabels;
+    }
+
+protected:
+    TickLabelData getTickLabelData(const QFont& font, const QString& text) const override
+    {
+        // Powers set as superscripts depend on the locale as well; they are
+        // rare enough to be measured each time.
+        if (substituteExponent)
+            return QCPAxisPainterPrivate::getTickLabelData(font, text);
+        const auto shape = std::make_tuple(font, tickLabelRotation, numberMultiplyCross, abbreviateDecimalPowers);
+        // Bounded: panning and zooming bring ever new labels.
+        if (shape != measuredShape_ || measured_.size() >= 256) {
+            measuredShape_ = shape;
+            measured_.clear();
+        }
+        auto data = measured_.constFind(text);
+        if (data == measured_.constEnd())
+            data = measured_.insert(text, QCPAxisPainterPrivate::getTickLabelData(font, text));
+        return *data;
+    }
+
+    QByteArray generateLabelParameterHash() const override
+    {
+        // Asked at every margin calculation and drawing; writing it out
+        // writes the font out.
+        auto parameters = std::make_tuple(mParentPlot->bufferDevicePixelRatio(), tickLabelRotation, tickLabelSide,
+                                          substituteExponent, numberMultiplyCross, tickLabelColor, tickLabelFont);
+        if (!hash_ || parameters != hashed_) {
+            hashed_ = std::move(parameters);
+            hash_ = QCPAxisPainterPrivate::generateLabelParameterHash();
+        }
+        return *hash_;
+    }
+
+private:
+    mutable std::tuple<QFont, double, bool, bool> measuredShape_;
+    mutable QHash<QString, TickLabelData> measured_;
+    mutable std::tuple<double, double, QCPAxis::LabelSide, bool, bool, QColor, QFont> hashed_;
+    mutable std::optional<QByteArray> hash_;
+};
+
+// What QCPAxis keeps to itself and its derived classes, reached through one.
+struct AxisInternals : QCPAxis {
+    static QCPAxisPainterPrivate*& Painter(QCPAxis& axis) { return axis.*&AxisInternals::mAxisPainter; }
+    static void ChooseTicks(QCPAxis& axis) { (axis.*&AxisInternals::setupTickVectors)(); }
+    // False once the tick labels changed since the margin was last found.
+    static bool MarginHolds(const QCPAxis& axis) { return axis.*&AxisInternals::mCachedMarginValid; }
+};
+
+void MeasureLabelsOnce(QCustomPlot& plot, QCPAxis& axis)
+{
+    QCPAxisPainterPrivate*& painter = AxisInternals::Painter(axis);
+    auto measuring = std::make_unique<MeasuringAxisPainter>(&plot, *painter);
+    delete painter;
+    painter = measuring.release();
+}
+
 } // namespace
 
 TChart::TChart(QWidget* parent)
-    : QCustomPlot(parent), title_(new MeasuredTitle(this)), startXRange_(xAxis->range()),
+    : QCustomPlot(parent), title_(new MeasuredTitle(this)), plotArea_(axisRect()), startXRange_(xAxis->range()),
       startYRange_(yAxis->range())
 {
     // The replot QCustomPlot queued for itself; the one queued by
@@ -78,6 +172,7 @@ TChart::TChart(QWidget* parent)
     connect(this, &QCustomPlot::beforeReplot, this, &TChart::ApplyAutomaticRange);
     connect(this, &QCustomPlot::beforeReplot, this, &TChart::UpdateAccessibleDescription);
     for (QCPAxis* axis : {xAxis, yAxis}) {
+        MeasureLabelsOnce(*this, *axis);
         axis->setTickLabelFont(font());
         axis->setTicker(QSharedPointer<ReadableTicker>::create(*axis));
         // Plain "g": the labels are finished text, without the axis' own
@@ -251,9 +346,15 @@ void TChart::updateLayout()
     // labels' widths move the margins and so the length: lay out again
     // until the length holds, for the screen as for an image.
     for (int pass = 0; pass < 3; ++pass) {
-        const QRect before = axisRect()->rect();
+        const QRect before = plotArea_->rect();
         QCustomPlot::updateLayout();
-        if (axisRect()->rect() == before)
+        if (plotArea_->rect() == before)
+            break;
+        // Ticks chosen anew for the new length: with the labels they had,
+        // the margins hold, and another pass would lay out all as it stands.
+        for (QCPAxis* axis : {xAxis, yAxis})
+            AxisInternals::ChooseTicks(*axis);
+        if (AxisInternals::MarginHolds(*xAxis) && AxisInternals::MarginHolds(*yAxis))
             break;
     }
 }

@@ -96,6 +96,8 @@ private:
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
     QCPTextElement* title_;
+    // Asking QCustomPlot for it searches the whole layout.
+    QCPAxisRect* const plotArea_;
     QCPLayoutGrid* legendColumn_ = nullptr;
     bool automaticRange_ = true;
     bool settingRange_ = false;

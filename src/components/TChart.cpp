@@ -97,14 +97,20 @@ protected:
         if (substituteExponent)
             return QCPAxisPainterPrivate::getTickLabelData(font, text);
         const auto shape = std::make_tuple(font, tickLabelRotation, numberMultiplyCross, abbreviateDecimalPowers);
-        // Bounded: panning and zooming bring ever new labels.
-        if (shape != measuredShape_ || measured_.size() >= 256) {
+        // Bounded: panning and zooming bring ever new labels; an axis shows
+        // a few dozen at most.
+        if (shape != measuredShape_ || measured_.size() >= 64) {
             measuredShape_ = shape;
             measured_.clear();
         }
         auto data = measured_.constFind(text);
-        if (data == measured_.constEnd())
-            data = measured_.insert(text, QCPAxisPainterPrivate::getTickLabelData(font, text));
+        if (data == measured_.constEnd()) {
+            TickLabelData measured = QCPAxisPainterPrivate::getTickLabelData(font, text);
+            // Each measuring makes a font of its own; kept labels share one.
+            if (!measured_.isEmpty() && measured.baseFont == measured_.cbegin()->baseFont)
+                measured.baseFont = measured_.cbegin()->baseFont;
+            data = measured_.insert(text, std::move(measured));
+        }
         return *data;
     }
 

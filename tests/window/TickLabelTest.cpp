@@ -98,6 +98,52 @@ private slots:
         QVERIFY(UnreadableLabels(*chart->xAxis).isEmpty());
     }
 
+    void labelsAndMarginsFollowTheSeparatorAndFontOnTheSameChart()
+    {
+        fuzzy::SetDecimalSeparator(".");
+        TChart chart(nullptr);
+        chart.resize(281, 185);
+        chart.xAxis->setRange(0, 0.5);
+        chart.yAxis->setRange(0, 0.5);
+        chart.replot();
+        QVERIFY(chart.xAxis->tickVectorLabels().contains("0.1"));
+        fuzzy::SetDecimalSeparator(",");
+        chart.replot();
+        const QStringList labels = chart.xAxis->tickVectorLabels().toList();
+        QVERIFY2(labels.contains("0,1") && !labels.contains("0.1"), qPrintable(labels.join(" | ")));
+
+        // Wider labels push the plot right: each label is measured again.
+        const int left = chart.axisRect()->left();
+        QFont larger = chart.yAxis->tickLabelFont();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        chart.yAxis->setTickLabelFont(larger);
+        chart.replot();
+        QVERIFY2(chart.axisRect()->left() > left, qPrintable(QString("%1, then %2").arg(left).arg(chart.axisRect()->left())));
+    }
+
+    void ticksAfterAResizeAreThoseOfAChartMadeAtThatSize()
+    {
+        // Labels of a new magnitude move the margins, and so the length the
+        // ticks were chosen for.
+        const auto shown = [](TChart& chart, double upper) {
+            chart.xAxis->setRange(0, upper);
+            chart.yAxis->setRange(0, upper);
+            chart.replot();
+        };
+        TChart resized(nullptr);
+        resized.resize(281, 185);
+        shown(resized, 1);
+        shown(resized, 1e6);
+        TChart fresh(nullptr);
+        fresh.resize(281, 185);
+        shown(fresh, 1e6);
+        QCOMPARE(resized.axisRect()->rect(), fresh.axisRect()->rect());
+        for (const auto& [a, b] : {std::pair(resized.xAxis, fresh.xAxis), std::pair(resized.yAxis, fresh.yAxis)}) {
+            QCOMPARE(a->tickVector(), b->tickVector());
+            QCOMPARE(a->tickVectorLabels(), b->tickVectorLabels());
+        }
+    }
+
     void zoomingInStopsWhereLabelsWouldRepeat_data()
     {
         QTest::addColumn<double>("centre");

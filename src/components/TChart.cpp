@@ -351,10 +351,10 @@ void TChart::updateLayout()
     // Ticks are chosen for the axis length of the layout before, and their
     // labels' widths move the margins and so the length: lay out again
     // until the length holds, for the screen as for an image.
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0;; ++pass) {
         const QRect before = plotArea_->rect();
         QCustomPlot::updateLayout();
-        if (plotArea_->rect() == before)
+        if (plotArea_->rect() == before || pass == 2)
             break;
         // Ticks chosen anew for the new length: with the labels they had,
         // the margins hold, and another pass would lay out all as it stands.

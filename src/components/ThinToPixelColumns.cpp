@@ -9,12 +9,13 @@ namespace {
 class ColumnOf {
 public:
     ColumnOf(double lower, double upper, int columns)
-        : lower_(lower), upper_(upper), scale_(columns / (upper - lower)), columns_(columns)
+        : lower_(lower), upper_(upper), scale_(columns / (upper - lower)), width_((upper - lower) / columns),
+          columns_(columns)
     {
     }
 
-    // Where column `column` would begin without rounding.
-    double Start(long column) const { return lower_ + double(column) / scale_; }
+    // Near where column `column` begins: a guess, which searches confirm.
+    double Start(long column) const { return lower_ + double(column) * width_; }
 
     long operator()(double x) const
     {
@@ -30,6 +31,7 @@ private:
     double lower_;
     double upper_;
     double scale_;
+    double width_;
     long columns_;
 };
 
@@ -52,6 +54,17 @@ public:
 private:
     const SeriesPoints& points_;
 };
+
+// The first, lowest, highest and last point of column [begin, end).
+template <class Points>
+void DrawExtremes(Points& points, Index begin, Index end, std::vector<fuzzy::TPoint>& drawn)
+{
+    const auto [min, max] = points.MinMaxY(begin, end);
+    Index picked[4] = {begin, std::min(min, max), std::max(min, max), end - 1};
+    Index* const pickedEnd = std::unique(std::begin(picked), std::end(picked));
+    for (const Index* i = picked; i != pickedEnd; ++i)
+        drawn.push_back(points.Point(*i));
+}
 
 // The points of a kept curve alone, in ascending X, read where the columns
 // lie: a column's points are found by a search started where it begins,
@@ -87,28 +100,147 @@ public:
         return rising ? std::pair(first, reaching) : std::pair(reaching, first);
     }
 
-    // The drawn points of a column of more than four points, in the usual
-    // case of one half whose last Y only the last point has: its first and
-    // last points, both extremes, read once. False, and nothing drawn,
+    // Column by column. Where a column holds many points of one run, the
+    // next column begins mostly where the run's increment puts its start,
+    // which two or three reads confirm; every X read there is read once.
+    std::vector<fuzzy::TPoint> Thin(const ColumnOf& columnOf, int columns)
+    {
+        std::vector<fuzzy::TPoint> drawn;
+        drawn.reserve(4 * std::size_t(columns) + 2);
+        const Index count = Size();
+        Index begin = FirstInColumn(columnOf, 0, 0, count);
+        if (begin > 0)
+            drawn.push_back(Point(begin - 1));
+        if (begin == count)
+            return drawn;
+        double xBegin = reader_.X(begin);
+        long column = columnOf(xBegin);
+        while (column < columns) {
+            while (column < columns && DenseColumn(columnOf, column, begin, xBegin, drawn))
+                ++column;
+            if (column >= columns)
+                break;
+            Next next;
+            if (!NextAlongRun(columnOf, column, begin, next)) {
+                next.Begin = FirstInColumn(columnOf, column + 1, begin + 1, count);
+                next.XBefore = reader_.X(next.Begin - 1);
+                if (next.Begin < count) {
+                    next.X = reader_.X(next.Begin);
+                    next.Column = columnOf(next.X);
+                }
+            }
+            const Index end = next.Begin;
+            if (end - begin <= 4) {
+                for (Index i = begin; i < end; ++i)
+                    drawn.push_back(Point(i));
+            } else if (!DrawEnds(begin, xBegin, end, next.XBefore, drawn)) {
+                DrawExtremes(*this, begin, end, drawn);
+            }
+            if (end == count)
+                return drawn;
+            begin = end;
+            xBegin = next.X;
+            column = next.Column;
+        }
+        drawn.push_back(Point(begin));
+        return drawn;
+    }
+
+private:
+    // The first point of a later column, its X and column, and the X of
+    // the point before it.
+    struct Next {
+        Index Begin = 0;
+        double X = 0;
+        long Column = 0;
+        double XBefore = 0;
+    };
+
+    // Draws column `column`, which begins at `begin`, and moves `begin` to
+    // the next column's first point, where that is the next point of the
+    // run after more than four in the column and the run's increment puts
+    // it where the next column starts; false, and nothing done, otherwise.
+    // As the next column is then the one after, no column waits for the
+    // reads of the one before: they are done side by side.
+    bool DenseColumn(const ColumnOf& columnOf, long column, Index& begin, double& xBegin,
+                     std::vector<fuzzy::TPoint>& drawn)
+    {
+        using Reader = fuzzy::TCurve::Reader;
+        const Reader::Stretch& run = reader_.StretchOf(begin);
+        const double steps = (columnOf.Start(column + 1) - run.X0) * run.PerDx;
+        if (!(steps >= 0 && steps < static_cast<double>(run.End - run.First)))
+            return false;
+        Index end = run.First + static_cast<Index>(steps);
+        if (static_cast<double>(end - run.First) < steps)
+            ++end;
+        if (end - begin <= 4 || end >= run.End)
+            return false;
+        const double x = Reader::Of(run, end);
+        const double xLast = Reader::Of(run, end - 1);
+        if (columnOf(x) != column + 1 || columnOf(xLast) != column)
+            return false;
+        if (!DrawEnds(begin, xBegin, end, xLast, drawn))
+            DrawExtremes(*this, begin, end, drawn);
+        begin = end;
+        xBegin = x;
+        return true;
+    }
+
+    // The first point after `begin` in a later column than `column`, which
+    // `begin` is in, found within `begin`'s run next to where the run's
+    // increment puts the next column's start; false where it is not there.
+    bool NextAlongRun(const ColumnOf& columnOf, long column, Index begin, Next& next)
+    {
+        using Reader = fuzzy::TCurve::Reader;
+        const Reader::Stretch& run = reader_.StretchOf(begin);
+        const double steps = (columnOf.Start(column + 1) - run.X0) * run.PerDx;
+        if (!(steps >= 0 && steps < static_cast<double>(run.End - run.First)))
+            return false;
+        Index guess = run.First + static_cast<Index>(steps);
+        if (static_cast<double>(guess - run.First) < steps)
+            ++guess;
+        if (guess <= begin || guess >= run.End)
+            return false;
+        const double x = Reader::Of(run, guess);
+        const long guessColumn = columnOf(x);
+        if (guessColumn > column) {
+            const double before = Reader::Of(run, guess - 1);
+            if (columnOf(before) > column)
+                return false;
+            next = {guess, x, guessColumn, before};
+            return true;
+        }
+        if (guess + 1 >= run.End)
+            return false;
+        const double after = Reader::Of(run, guess + 1);
+        const long afterColumn = columnOf(after);
+        if (afterColumn <= column)
+            return false;
+        next = {guess + 1, after, afterColumn, x};
+        return true;
+    }
+
+    // The drawn points of column [first, last), of more than four points,
+    // in the usual case of one half whose last Y only the last point has:
+    // its first and last points, both extremes. False, and nothing drawn,
     // otherwise.
-    bool DrawColumn(Index first, Index last, std::vector<fuzzy::TPoint>& drawn)
+    bool DrawEnds(Index first, double xFirst, Index last, double xLast, std::vector<fuzzy::TPoint>& drawn)
     {
         const Index fallingStart = points_.Curve().FallingStart();
         if (first < fallingStart && fallingStart < last)
             return false;
-        const fuzzy::TPoint start = reader_.Point(first);
-        const fuzzy::TPoint end = reader_.Point(last - 1);
-        if (start.Y != end.Y) {
+        const double yFirst = reader_.Y(first, xFirst);
+        const double yLast = reader_.Y(last - 1, xLast);
+        if (yFirst != yLast) {
             const double before = reader_.Y(last - 2);
-            if (start.Y < end.Y ? before >= end.Y : before <= end.Y)
+            if (yFirst < yLast ? before >= yLast : before <= yLast)
                 return false;
         }
-        drawn.push_back(start);
-        drawn.push_back(end);
+        drawn.push_back({xFirst, yFirst});
+        drawn.push_back({xLast, yLast});
         return true;
     }
 
-private:
     // A column's ends are read for its extremes and again as drawn points.
     double Y(Index index)
     {
@@ -129,14 +261,6 @@ private:
 };
 
 template <class Points>
-bool DrawnAtOnce(Points& points, Index first, Index last, std::vector<fuzzy::TPoint>& drawn)
-{
-    if constexpr (requires { points.DrawColumn(first, last, drawn); })
-        return points.DrawColumn(first, last, drawn);
-    return false;
-}
-
-template <class Points>
 std::vector<fuzzy::TPoint> Thin(Points&& points, const ColumnOf& columnOf, int columns)
 {
     std::vector<fuzzy::TPoint> drawn;
@@ -155,12 +279,8 @@ std::vector<fuzzy::TPoint> Thin(Points&& points, const ColumnOf& columnOf, int c
         if (end - begin <= 4) {
             for (Index i = begin; i < end; ++i)
                 drawn.push_back(points.Point(i));
-        } else if (!DrawnAtOnce(points, begin, end, drawn)) {
-            const auto [min, max] = points.MinMaxY(begin, end);
-            Index picked[4] = {begin, std::min(min, max), std::max(min, max), end - 1};
-            Index* const pickedEnd = std::unique(std::begin(picked), std::end(picked));
-            for (const Index* i = picked; i != pickedEnd; ++i)
-                drawn.push_back(points.Point(*i));
+        } else {
+            DrawExtremes(points, begin, end, drawn);
         }
         begin = end;
     }
@@ -177,6 +297,6 @@ std::vector<fuzzy::TPoint> ThinToPixelColumns(const SeriesPoints& points, double
     const ColumnOf columnOf(lower, upper, columns);
     // A kept curve ascends in X for a positive step.
     if (!points.HasAddedPoints() && points.Curve().Step() > 0)
-        return Thin(KeptCurve(points), columnOf, columns);
+        return KeptCurve(points).Thin(columnOf, columns);
     return Thin(MergedPoints(points), columnOf, columns);
 }

@@ -268,11 +268,11 @@ void TCurve::Reader::Enter(std::size_t run)
 {
     run_ = run;
     const Run& r = curve_.runs_[run];
-    first_ = r.First;
-    end_ = curve_.RunEnd(run);
-    x0_ = r.X0;
-    dx_ = r.Dx;
-    perDx_ = 1 / r.Dx;
+    entered_.First = r.First;
+    entered_.End = curve_.RunEnd(run);
+    entered_.X0 = r.X0;
+    entered_.Dx = r.Dx;
+    entered_.PerDx = 1 / r.Dx;
 }
 
 TCurve::Index TCurve::Reader::IndexNear(double x, Index first, Index last)
@@ -282,7 +282,8 @@ TCurve::Index TCurve::Reader::IndexNear(double x, Index first, Index last)
         return first;
     // The run whose first X is the last not above x: the one entered last
     // when it is that one.
-    const bool inEntered = first_ < end_ && !(x < x0_) && (run_ + 1 == runs.size() || x < runs[run_ + 1].X0);
+    const bool inEntered = entered_.First < entered_.End && !(x < entered_.X0) &&
+                           (run_ + 1 == runs.size() || x < runs[run_ + 1].X0);
     if (!inEntered) {
         const auto after =
             std::upper_bound(runs.begin(), runs.end(), x, [](double value, const Run& r) { return value < r.X0; });
@@ -290,13 +291,13 @@ TCurve::Index TCurve::Reader::IndexNear(double x, Index first, Index last)
             return first;
         Enter(static_cast<std::size_t>(after - runs.begin()) - 1);
     }
-    // The steps from the run's first point; not a number where dx_ is 0.
-    const double steps = std::ceil((x - x0_) * perDx_);
-    Index index = first_;
-    if (steps >= static_cast<double>(end_ - first_))
-        index = end_;
+    // The steps from the run's first point; not a number where the run's Dx is 0.
+    const double steps = std::ceil((x - entered_.X0) * entered_.PerDx);
+    Index index = entered_.First;
+    if (steps >= static_cast<double>(entered_.End - entered_.First))
+        index = entered_.End;
     else if (steps > 0)
-        index = first_ + static_cast<Index>(steps);
+        index = entered_.First + static_cast<Index>(steps);
     return std::clamp(index, first, last);
 }
 

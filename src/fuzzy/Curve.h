@@ -169,15 +169,35 @@ TCurve::Index TCurve::FirstReached(Index first, Index last, Reached reached) con
 // curve's own searches find; the curve must outlive it.
 class TCurve::Reader {
 public:
+    // The points First ... End - 1 of one run, at RunX(X0, Dx, i - First);
+    // PerDx is 1 / Dx, for guesses.
+    struct Stretch {
+        Index First = 0;
+        Index End = 0;
+        double X0 = 0;
+        double Dx = 0;
+        double PerDx = 0;
+    };
+
     explicit Reader(const TCurve& curve) : curve_(curve), ascending_(curve.step_ > 0) {}
 
     double X(Index index)
     {
-        if (index < first_ || index >= end_)
+        if (index < entered_.First || index >= entered_.End)
             Enter(curve_.RunOf(index));
-        return RunX(x0_, dx_, index - first_);
+        return RunX(entered_.X0, entered_.Dx, index - entered_.First);
     }
     double Y(Index index) { return curve_.OrdinateAt(index, X(index)); }
+    // Y of point `index`, whose X is x.
+    double Y(Index index, double x) const { return curve_.OrdinateAt(index, x); }
+    // The run of point `index`, for a walk along it that reads X by Of.
+    const Stretch& StretchOf(Index index)
+    {
+        if (index < entered_.First || index >= entered_.End)
+            Enter(curve_.RunOf(index));
+        return entered_;
+    }
+    static double Of(const Stretch& stretch, Index index) { return RunX(stretch.X0, stretch.Dx, index - stretch.First); }
     TPoint Point(Index index)
     {
         const double x = X(index);
@@ -210,17 +230,18 @@ public:
     template <class Reached>
     Index FirstWithXNear(Index first, Index last, Reached reached, double x)
     {
-        if (ascending_ && first_ < end_ && x >= x0_) {
-            const double steps = (x - x0_) * perDx_;
-            if (steps < static_cast<double>(end_ - first_)) {
-                Index guess = first_ + static_cast<Index>(steps);
-                if (static_cast<double>(guess - first_) < steps)
+        const Stretch& run = entered_;
+        if (ascending_ && run.First < run.End && x >= run.X0) {
+            const double steps = (x - run.X0) * run.PerDx;
+            if (steps < static_cast<double>(run.End - run.First)) {
+                Index guess = run.First + static_cast<Index>(steps);
+                if (static_cast<double>(guess - run.First) < steps)
                     ++guess;
-                if (guess > first && guess > first_ && guess < last && guess < end_) {
-                    const bool here = reached(RunX(x0_, dx_, guess - first_));
-                    if (here && !reached(RunX(x0_, dx_, guess - 1 - first_)))
+                if (guess > first && guess > run.First && guess < last && guess < run.End) {
+                    const bool here = reached(Of(run, guess));
+                    if (here && !reached(Of(run, guess - 1)))
                         return guess;
-                    if (!here && (guess + 1 == last || (guess + 1 < end_ && reached(RunX(x0_, dx_, guess + 1 - first_)))))
+                    if (!here && (guess + 1 == last || (guess + 1 < run.End && reached(Of(run, guess + 1)))))
                         return guess + 1;
                 }
             }
@@ -236,14 +257,9 @@ private:
     const TCurve& curve_;
     // Runs ascend in X only for a positive step.
     bool ascending_;
-    // The run entered last: points first_ ... end_ - 1 at x0_ + i * dx_.
+    // The run entered last.
     std::size_t run_ = 0;
-    Index first_ = 0;
-    Index end_ = 0;
-    double x0_ = 0;
-    double dx_ = 0;
-    // 1 / dx_, for guesses.
-    double perDx_ = 0;
+    Stretch entered_;
 };
 
 // From the guess outwards by doubling strides until the answer is enclosed,

@@ -182,6 +182,7 @@ private slots:
         QTest::newRow("peak early in a column") << 200.0 << fuzzy::ResultStep << 99.98 << 101.0 << 7;
         QTest::newRow("peak late in a column") << 200.0 << fuzzy::ResultStep << 99.3 << 100.61 << 7;
         QTest::newRow("fewer points than columns") << 1.0 << fuzzy::ScaleStep << 0.0 << 1.0 << 240;
+        QTest::newRow("four to eight points per column") << 1000.0 << fuzzy::ScaleStep << 3.0 << 9.13 << 101;
         QTest::newRow("across binades") << 1000.0 << fuzzy::ScaleStep << 0.0 << 1000.0 << 241;
         QTest::newRow("where X is rounded coarsely") << 1000.0 << fuzzy::ScaleStep << 511.7 << 513.2 << 240;
         QTest::newRow("curve ends inside") << 1000.0 << fuzzy::ScaleStep << 990.0 << 1003.0 << 55;

@@ -90,9 +90,9 @@ void TLineSeries::UpdateDrawnPoints()
     if (drawnValid_ && range.lower == drawnLower_ && range.upper == drawnUpper_ && width == drawnWidth_)
         return;
     const std::vector<fuzzy::TPoint> drawn = ThinToPixelColumns(points_, range.lower, range.upper, width);
-    // Sized at once, which for the library's plain points clears them
-    // rather than calling its constructor, then written in place.
-    QVector<QCPGraphData> data(qsizetype(drawn.size()));
+    // Filled with one copy of a point, then written in place: sizing the
+    // list alone would call the library's constructor for every point.
+    QVector<QCPGraphData> data(qsizetype(drawn.size()), QCPGraphData());
     QCPGraphData* each = data.data();
     for (const fuzzy::TPoint& point : drawn) {
         each->key = point.X;

@@ -14,6 +14,7 @@ public:
     {
     }
 
+    double Width() const { return width_; }
     // Near where column `column` begins: a guess, which searches confirm.
     double Start(long column) const { return lower_ + double(column) * width_; }
 
@@ -116,8 +117,7 @@ public:
         double xBegin = reader_.X(begin);
         long column = columnOf(xBegin);
         while (column < columns) {
-            while (column < columns && DenseColumn(columnOf, column, begin, xBegin, drawn))
-                ++column;
+            DrawDenseColumns(columnOf, columns, column, begin, xBegin, drawn);
             if (column >= columns)
                 break;
             Next next;
@@ -156,34 +156,60 @@ private:
         double XBefore = 0;
     };
 
-    // Draws column `column`, which begins at `begin`, and moves `begin` to
-    // the next column's first point, where that is the next point of the
-    // run after more than four in the column and the run's increment puts
-    // it where the next column starts; false, and nothing done, otherwise.
-    // As the next column is then the one after, no column waits for the
-    // reads of the one before: they are done side by side.
-    bool DenseColumn(const ColumnOf& columnOf, long column, Index& begin, double& xBegin,
-                     std::vector<fuzzy::TPoint>& drawn)
+    // Draws columns from `column` on, each of more than four points by its
+    // ends, for as long as the next column begins within `begin`'s run where
+    // its increment puts the start of the column after, each column lies in
+    // one half and only its last point has its last Y; leaves `column`,
+    // `begin` and `xBegin` at the first column it does not draw. As each
+    // column is then the one after the last, none waits for the reads of
+    // the one before: they are done side by side.
+    void DrawDenseColumns(const ColumnOf& columnOf, int columns, long& column, Index& begin, double& xBegin,
+                          std::vector<fuzzy::TPoint>& drawn)
     {
         using Reader = fuzzy::TCurve::Reader;
-        const Reader::Stretch& run = reader_.StretchOf(begin);
-        const double steps = (columnOf.Start(column + 1) - run.X0) * run.PerDx;
-        if (!(steps >= 0 && steps < static_cast<double>(run.End - run.First)))
-            return false;
-        Index end = run.First + static_cast<Index>(steps);
-        if (static_cast<double>(end - run.First) < steps)
-            ++end;
-        if (end - begin <= 4 || end >= run.End)
-            return false;
-        const double x = Reader::Of(run, end);
-        const double xLast = Reader::Of(run, end - 1);
-        if (columnOf(x) != column + 1 || columnOf(xLast) != column)
-            return false;
-        if (!DrawEnds(begin, xBegin, end, xLast, drawn))
-            DrawExtremes(*this, begin, end, drawn);
-        begin = end;
-        xBegin = x;
-        return true;
+        const Reader::Stretch run = reader_.StretchOf(begin);
+        if (!(columnOf.Width() * run.PerDx > 5))
+            return;
+        const Index fallingStart = points_.Curve().FallingStart();
+        const double runLength = static_cast<double>(run.End - run.First);
+        // Room for the columns the run reaches into, about.
+        const double reach = (Reader::Of(run, run.End - 1) - xBegin) / columnOf.Width() + 2;
+        const long room = reach < double(columns - column) ? long(reach) : columns - column;
+        const std::size_t used = drawn.size();
+        drawn.resize(used + 2 * std::size_t(room));
+        fuzzy::TPoint* out = drawn.data() + used;
+        long c = column;
+        Index first = begin;
+        double xFirst = xBegin;
+        for (const long roomEnd = column + room; c < roomEnd; ++c) {
+            const double steps = (columnOf.Start(c + 1) - run.X0) * run.PerDx;
+            if (!(steps >= 0 && steps < runLength))
+                break;
+            Index end = run.First + static_cast<Index>(steps);
+            if (static_cast<double>(end - run.First) < steps)
+                ++end;
+            if (end - first <= 4 || end >= run.End || (first < fallingStart && fallingStart < end))
+                break;
+            const double x = Reader::Of(run, end);
+            const double xLast = Reader::Of(run, end - 1);
+            if (columnOf(x) != c + 1 || columnOf(xLast) != c)
+                break;
+            const double yFirst = reader_.Y(first, xFirst);
+            const double yLast = reader_.Y(end - 1, xLast);
+            if (yFirst != yLast) {
+                const double before = reader_.Y(end - 2, Reader::Of(run, end - 2));
+                if (yFirst < yLast ? before >= yLast : before <= yLast)
+                    break;
+            }
+            *out++ = {xFirst, yFirst};
+            *out++ = {xLast, yLast};
+            first = end;
+            xFirst = x;
+        }
+        drawn.resize(std::size_t(out - drawn.data()));
+        column = c;
+        begin = first;
+        xBegin = xFirst;
     }
 
     // The first point after `begin` in a later column than `column`, which

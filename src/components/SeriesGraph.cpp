@@ -63,18 +63,21 @@ const QVector<QPointF>& SeriesGraph::Lines()
     lines_.resize(end - begin);
     QPointF* line = lines_.data();
     // QCPAxis::coordToPixel's formulas for these axes, operation for
-    // operation, so that every coordinate is the same double.
-    const double keyLower = key->range().lower;
-    const double keySize = key->range().size();
-    const int width = key->axisRect()->width();
-    const int left = key->axisRect()->left();
-    const double valueLower = value->range().lower;
-    const double valueSize = value->range().size();
-    const int height = value->axisRect()->height();
-    const int bottom = value->axisRect()->bottom();
-    for (auto it = begin; it != end; ++it)
-        *line++ = QPointF((it->key - keyLower) / keySize * width + left,
-                          bottom - (it->value - valueLower) / valueSize * height);
+    // operation, so that every coordinate is the same double:
+    // (key - lower) / size * width + left and
+    // bottom - (value - lower) / size * height, the key's and the value's
+    // shared steps taken side by side, which halves the divisions.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    const Pair lower = {key->range().lower, value->range().lower};
+    const Pair size = {key->range().size(), value->range().size()};
+    const Pair extent = {double(key->axisRect()->width()), double(value->axisRect()->height())};
+    const double left = key->axisRect()->left();
+    const double bottom = value->axisRect()->bottom();
+    for (auto it = begin; it != end; ++it) {
+        const Pair at = {it->key, it->value};
+        const Pair scaled = (at - lower) / size * extent;
+        *line++ = QPointF(scaled[0] + left, bottom - scaled[1]);
+    }
     return lines_;
 }
 

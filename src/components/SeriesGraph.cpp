@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -73,11 +74,19 @@ const QVector<QPointF>& SeriesGraph::Lines()
     const Pair extent = {double(key->axisRect()->width()), double(value->axisRect()->height())};
     const double left = key->axisRect()->left();
     const double bottom = value->axisRect()->bottom();
+    // Whether the line breaks anywhere: at an X that is not a number or a Y
+    // that is not finite.
+    bool broken = false;
     for (auto it = begin; it != end; ++it) {
         const Pair at = {it->key, it->value};
         const Pair scaled = (at - lower) / size * extent;
-        *line++ = QPointF(scaled[0] + left, bottom - scaled[1]);
+        const double x = scaled[0] + left;
+        const double y = bottom - scaled[1];
+        if (std::isnan(x) || !(std::fabs(y) <= std::numeric_limits<double>::max()))
+            broken = true;
+        *line++ = QPointF(x, y);
     }
+    linesBroken_ = broken;
     return lines_;
 }
 
@@ -215,7 +224,7 @@ void SeriesGraph::draw(QCPPainter* painter)
     }
     const QPointF* const lines = Lines().constData();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
+    for (qsizetype i = 0; linesBroken_ && i < lines_.size(); ++i) {
         if (std::isnan(lines[i].y()) || std::isnan(lines[i].x()) || std::isinf(lines[i].y())) {
             painter->drawPolyline(lines_.constData() + start, int(i - start));
             start = i + 1;

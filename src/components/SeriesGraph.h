@@ -42,4 +42,5 @@ private:
 
     std::function<void()> beforeDraw_;
     QVector<QPointF> lines_;
+    bool linesBroken_ = false;
 };

@@ -333,6 +333,37 @@ private slots:
                      qPrintable(QString("point %1").arg(i)));
     }
 
+    // A Y that is not a number or infinite breaks the line there, as the
+    // library's own graph breaks it.
+    void lineBreaksWhereYIsNotFinite_data()
+    {
+        QTest::addColumn<double>("gap");
+        QTest::newRow("not a number") << std::nan("");
+        QTest::newRow("infinite") << HUGE_VAL;
+        QTest::newRow("minus infinite") << -HUGE_VAL;
+    }
+    void lineBreaksWhereYIsNotFinite()
+    {
+        QFETCH(double, gap);
+        TChart chart(nullptr);
+        chart.resize(393, 188);
+        TLineSeries& series = chart.AddSeries(clBlue, "1", true);
+        for (int i = 0; i <= 40; ++i)
+            series.AddXY(i, i == 17 || i == 29 ? gap : std::sin(i * 0.3));
+        chart.xAxis->setRange(-1, 41);
+        chart.yAxis->setRange(-1.2, 1.2);
+        const QImage drawn = Render(chart);
+
+        series.Graph()->setVisible(false);
+        QCPGraph* plain = chart.addGraph();
+        plain->setPen(series.Graph()->pen());
+        plain->setAntialiased(false);
+        plain->setAdaptiveSampling(false);
+        for (TLineSeries::Index i = 0; i < series.Count(); ++i)
+            plain->addData(series.XValue(i), series.YValue(i));
+        QVERIFY(Render(chart) == drawn);
+    }
+
     void reducedCurveLightsTheSamePixels_data()
     {
         QTest::addColumn<double>("lower");

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace fuzzy {
 namespace {
@@ -54,7 +56,37 @@ struct RunPlan {
 // multiple, after which D no longer changes. So two equal increments in a
 // row stay equal for as long as the sums stay in the binade, which is plain
 // integer arithmetic in units of u.
-RunPlan PlanRun(double x, Extended step, double end)
+// A positive finite step as Mantissa * 2^Power, the mantissa an integer
+// of 64 bits, so that its value in units of any power of two is split into
+// whole units and a fraction by shifts rather than by rounding in extended
+// precision, which would switch the x87 rounding mode each time.
+struct StepBits {
+    std::uint64_t Mantissa = 0;
+    int Power = 0;
+
+    explicit StepBits(Extended step)
+    {
+        const Extended size = std::fabs(step);
+        if (!(size > 0) || std::isinf(size))
+            return;
+        int exponent = 0;
+        const Extended fraction = std::frexp(size, &exponent);
+        Mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+        Power = exponent - 64;
+    }
+
+    // The whole units of 2^unit in the step, where they are fewer than
+    // 2^63, and whether a fraction of one remains.
+    std::pair<Index, bool> Units(int unit) const
+    {
+        const int shift = unit - Power;
+        if (shift >= 64)
+            return {0, Mantissa != 0};
+        return {static_cast<Index>(Mantissa >> shift), (Mantissa & ((std::uint64_t(1) << shift) - 1)) != 0};
+    }
+};
+
+RunPlan PlanRun(double x, Extended step, const StepBits& bits, double end)
 {
     if (!std::isfinite(x) || x == 0 || !(std::fabs(step) > 0) || std::isinf(step))
         return {};
@@ -84,8 +116,17 @@ RunPlan PlanRun(double x, Extended step, double end)
     // The largest multiple of u whose exact sum with the step stays in the
     // binade: below 2^(e+1) for a positive x, at or below -2^e for a
     // negative one.
-    Index last = ox > 0 ? top - 1 - static_cast<Index>(std::floor(stepUnits))
-                        : -bottom - static_cast<Index>(std::ceil(stepUnits));
+    Index whole = 0;
+    bool fraction = false;
+    if (normal) {
+        // Below 2^53 units here, so shifted by more than the mantissa's 10
+        // bits above that.
+        std::tie(whole, fraction) = bits.Units(uexp);
+    } else {
+        whole = static_cast<Index>(std::floor(stepUnits));
+        fraction = static_cast<Extended>(whole) != stepUnits;
+    }
+    Index last = ox > 0 ? top - 1 - whole : -bottom - (whole + (fraction ? 1 : 0));
     const Index k0 = units(ox);
     if (k0 >= last)
         return {};
@@ -114,8 +155,10 @@ RunPlan PlanRun(double x, Extended step, double end)
     } else {
         const Extended endUnits = scaled(static_cast<Extended>(end));
         const bool endInBinade = ox > 0 ? endUnits < top : endUnits <= -bottom;
+        // In the binade end is a few units from x, where scaling it as a
+        // double is as exact, and truncating it takes no rounding mode.
         if (endInBinade)
-            count = std::min(count, (static_cast<Index>(endUnits) - k0 - 1) / d + 1);
+            count = std::min(count, (units(end) - k0 - 1) / d + 1);
     }
     const double dx =
         normal ? static_cast<double>(d) * PowerOfTwo(uexp) : std::ldexp(static_cast<double>(d), uexp);
@@ -171,8 +214,9 @@ private:
     bool SampleHalf(double& x, double end)
     {
         const Extended step = curve_.step_;
+        const StepBits bits(step);
         for (;;) {
-            const RunPlan run = PlanRun(x, step, end);
+            const RunPlan run = PlanRun(x, step, bits, end);
             if (run.Count >= 2) {
                 const Index finite = FiniteOrdinates(x, run.Dx, run.Count);
                 Append(x, run.Dx, finite);

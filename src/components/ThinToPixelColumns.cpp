@@ -1,6 +1,7 @@
 #include "ThinToPixelColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -172,6 +173,14 @@ private:
             return;
         const Index fallingStart = points_.Curve().FallingStart();
         const double runLength = static_cast<double>(run.End - run.First);
+        // Along a run X grows by Dx exactly, and so a half's Y, of which
+        // the points of a column of more than four hold less than 2 in
+        // size, by the slope times Dx before rounding; the roundings of a Y
+        // take it less than 2^-52 away from that. Where the growth is above
+        // 2^-48, no two of the run's points have the same Y, and a column's
+        // last Y is its last point's alone.
+        const bool distinct =
+            std::fabs(points_.Curve().Slope(run.First)) * static_cast<fuzzy::Extended>(run.Dx) > 0x1p-48L;
         // Room for the columns the run reaches into, about.
         const double reach = (Reader::Of(run, run.End - 1) - xBegin) / columnOf.Width() + 2;
         const long room = reach < double(columns - column) ? long(reach) : columns - column;
@@ -196,7 +205,7 @@ private:
                 break;
             const double yFirst = reader_.Y(first, xFirst);
             const double yLast = reader_.Y(end - 1, xLast);
-            if (yFirst != yLast) {
+            if (!distinct && yFirst != yLast) {
                 const double before = reader_.Y(end - 2, Reader::Of(run, end - 2));
                 if (yFirst < yLast ? before >= yLast : before <= yLast)
                     break;

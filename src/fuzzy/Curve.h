@@ -43,6 +43,9 @@ public:
     // before that half began.
     Index FallingStart() const { return fallingStart_; }
 
+    // The factor of X in Y along the half that holds point `index`.
+    Extended Slope(Index index) const { return index < fallingStart_ ? rising_ : falling_; }
+
     // Point `index`, 0 <= index < Count().
     double X(Index index) const;
     double Y(Index index) const;

@@ -43,19 +43,6 @@ struct RunPlan {
     Index Count = 0;
 };
 
-// How far the running X from x moves by one constant increment, and the
-// number of points, starting with x, that it gives before the half ends at
-// `end` or the closed form stops holding.
-//
-// Within the binade of a finite nonzero x (|x| in [2^e, 2^(e+1))) doubles
-// are the multiples of u = 2^max(e - 52, -1074), and the extended grid is
-// u / 2^11 or finer, aligned with it. While the exact sum x + step stays in
-// the binade, it therefore rounds to x + H for one H, and x + H rounds to
-// double as x + D, where D can depend on the last bit of x / u only when H
-// lies halfway between two multiples of u. Such a tie rounds to an even
-// multiple, after which D no longer changes. So two equal increments in a
-// row stay equal for as long as the sums stay in the binade, which is plain
-// integer arithmetic in units of u.
 // A positive finite step as Mantissa * 2^Power, the mantissa an integer
 // of 64 bits, so that its value in units of any power of two is split into
 // whole units and a fraction by shifts rather than by rounding in extended
@@ -86,6 +73,19 @@ struct StepBits {
     }
 };
 
+// How far the running X from x moves by one constant increment, and the
+// number of points, starting with x, that it gives before the half ends at
+// `end` or the closed form stops holding.
+//
+// Within the binade of a finite nonzero x (|x| in [2^e, 2^(e+1))) doubles
+// are the multiples of u = 2^max(e - 52, -1074), and the extended grid is
+// u / 2^11 or finer, aligned with it. While the exact sum x + step stays in
+// the binade, it therefore rounds to x + H for one H, and x + H rounds to
+// double as x + D, where D can depend on the last bit of x / u only when H
+// lies halfway between two multiples of u. Such a tie rounds to an even
+// multiple, after which D no longer changes. So two equal increments in a
+// row stay equal for as long as the sums stay in the binade, which is plain
+// integer arithmetic in units of u.
 RunPlan PlanRun(double x, Extended step, const StepBits& bits, double end)
 {
     if (!std::isfinite(x) || x == 0 || !(std::fabs(step) > 0) || std::isinf(step))

@@ -31,10 +31,16 @@ private:
     mutable QSize size_;
 };
 
+QVector<QPointF>& LineBuffer()
+{
+    static QVector<QPointF> buffer;
+    return buffer;
+}
+
 } // namespace
 
 SeriesGraph::SeriesGraph(QCPAxis* keyAxis, QCPAxis* valueAxis, std::function<void()> beforeDraw)
-    : QCPGraph(keyAxis, valueAxis), beforeDraw_(std::move(beforeDraw))
+    : QCPGraph(keyAxis, valueAxis), beforeDraw_(std::move(beforeDraw)), lines_(LineBuffer())
 {
 }
 

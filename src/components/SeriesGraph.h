@@ -21,6 +21,7 @@ public:
 
     // The points in pixels that the line is drawn through, as QCPGraph
     // finds them: the data in the key range and one beyond on either side.
+    // They hold until another graph works out its own.
     const QVector<QPointF>& Lines();
 
     // Leaves out of a polyline, in pixels of a device `deviceSize` large
@@ -41,6 +42,10 @@ private:
     bool PlainLine() const;
 
     std::function<void()> beforeDraw_;
-    QVector<QPointF> lines_;
+    // The pixels of the line while it is drawn, in one buffer that every
+    // graph draws through in turn, as widgets are drawn on one thread:
+    // kept per graph, the pixels of every curve on the screen would stay
+    // in memory, and a window's first drawing would take new pages for each.
+    QVector<QPointF>& lines_;
     bool linesBroken_ = false;
 };

@@ -172,7 +172,6 @@ private:
         if (!(columnOf.Width() * run.PerDx > 5))
             return;
         const Index fallingStart = points_.Curve().FallingStart();
-        const double runLength = static_cast<double>(run.End - run.First);
         // Along a run X grows by Dx exactly, and so a half's Y, of which
         // the points of a column of more than four hold less than 2 in
         // size, by the slope times Dx before rounding; the roundings of a Y
@@ -191,13 +190,8 @@ private:
         Index first = begin;
         double xFirst = xBegin;
         for (const long roomEnd = column + room; c < roomEnd; ++c) {
-            const double steps = (columnOf.Start(c + 1) - run.X0) * run.PerDx;
-            if (!(steps >= 0 && steps < runLength))
-                break;
-            Index end = run.First + static_cast<Index>(steps);
-            if (static_cast<double>(end - run.First) < steps)
-                ++end;
-            if (end - first <= 4 || end >= run.End || (first < fallingStart && fallingStart < end))
+            const Index end = run.Reaching(columnOf.Start(c + 1));
+            if (end < 0 || end - first <= 4 || end >= run.End || (first < fallingStart && fallingStart < end))
                 break;
             const double x = Reader::Of(run, end);
             const double xLast = Reader::Of(run, end - 1);
@@ -228,12 +222,7 @@ private:
     {
         using Reader = fuzzy::TCurve::Reader;
         const Reader::Stretch& run = reader_.StretchOf(begin);
-        const double steps = (columnOf.Start(column + 1) - run.X0) * run.PerDx;
-        if (!(steps >= 0 && steps < static_cast<double>(run.End - run.First)))
-            return false;
-        Index guess = run.First + static_cast<Index>(steps);
-        if (static_cast<double>(guess - run.First) < steps)
-            ++guess;
+        const Index guess = run.Reaching(columnOf.Start(column + 1));
         if (guess <= begin || guess >= run.End)
             return false;
         const double x = Reader::Of(run, guess);

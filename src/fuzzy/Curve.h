@@ -180,6 +180,18 @@ public:
         double X0 = 0;
         double Dx = 0;
         double PerDx = 0;
+
+        // Where X would reach x if it grew by Dx without rounding: the
+        // first index at or past that place, a guess for where it does;
+        // -1 where that place lies outside the run.
+        Index Reaching(double x) const
+        {
+            const double steps = (x - X0) * PerDx;
+            if (!(steps >= 0 && steps < static_cast<double>(End - First)))
+                return -1;
+            const Index index = First + static_cast<Index>(steps);
+            return static_cast<double>(index - First) < steps ? index + 1 : index;
+        }
     };
 
     explicit Reader(const TCurve& curve) : curve_(curve), ascending_(curve.step_ > 0) {}
@@ -234,20 +246,13 @@ public:
     Index FirstWithXNear(Index first, Index last, Reached reached, double x)
     {
         const Stretch& run = entered_;
-        if (ascending_ && run.First < run.End && x >= run.X0) {
-            const double steps = (x - run.X0) * run.PerDx;
-            if (steps < static_cast<double>(run.End - run.First)) {
-                Index guess = run.First + static_cast<Index>(steps);
-                if (static_cast<double>(guess - run.First) < steps)
-                    ++guess;
-                if (guess > first && guess > run.First && guess < last && guess < run.End) {
-                    const bool here = reached(Of(run, guess));
-                    if (here && !reached(Of(run, guess - 1)))
-                        return guess;
-                    if (!here && (guess + 1 == last || (guess + 1 < run.End && reached(Of(run, guess + 1)))))
-                        return guess + 1;
-                }
-            }
+        const Index guess = ascending_ ? run.Reaching(x) : -1;
+        if (guess > first && guess > run.First && guess < last && guess < run.End) {
+            const bool here = reached(Of(run, guess));
+            if (here && !reached(Of(run, guess - 1)))
+                return guess;
+            if (!here && (guess + 1 == last || (guess + 1 < run.End && reached(Of(run, guess + 1)))))
+                return guess + 1;
         }
         return FirstWithX(first, last, reached, IndexNear(x, first, last));
     }

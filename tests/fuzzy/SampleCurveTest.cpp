@@ -81,6 +81,12 @@ TEST(SampleCurve, MatchesTheSerialLoopPointForPoint)
         {"double-rounding tie", {1, 1 + 0x1p-37, 1 + 0x1p-36}, 2.5L * unitInOne},
         {"extended-rounding tie", {1, 1 + 0x1p-37, 1 + 0x1p-36}, (1.5L + 0x1p-12L) * unitInOne},
         {"tie on negative X", {-1 - 0x1p-36, -1 - 0x1p-37, -1}, 3.5L * unitInOne},
+        // The sum that crosses -1 is not one of the run's: above -1 doubles
+        // are twice as fine, and the 0.3 of a unit past it rounds to half a
+        // unit, not to none.
+        {"fraction of a unit across -1",
+         {-1 - 8 * unitInOne, -1 + 16 * unitInOne, -1 + 32 * unitInOne},
+         1.3L * unitInOne},
         {"falling step", {0, 1, 2}, -1e306L},
         {"steps of one unit near 10^14", {1e14, 1e14 + 500, 1e14 + 1000}, ScaleStep},
         {"X stops advancing at once near 10^14", {2e14, 2e14 + 500, 2e14 + 1000}, ScaleStep},

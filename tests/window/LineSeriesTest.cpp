@@ -34,6 +34,19 @@ QImage Render(TChart& chart)
     return chart.toPixmap(chart.width(), chart.height()).toImage();
 }
 
+// Hides the series and puts in its place the library's own graph of every
+// one of its points, drawn the plain way: what the series must look like.
+void ShowEveryPointPlainly(TChart& chart, TLineSeries& series)
+{
+    series.Graph()->setVisible(false);
+    QCPGraph* every = chart.addGraph();
+    every->setPen(series.Graph()->pen());
+    every->setAntialiased(false);
+    every->setAdaptiveSampling(false);
+    for (TLineSeries::Index i = 0; i < series.Count(); ++i)
+        every->addData(series.XValue(i), series.YValue(i));
+}
+
 } // namespace
 
 class LineSeriesTest : public QObject {
@@ -354,13 +367,7 @@ private slots:
         chart.yAxis->setRange(-1.2, 1.2);
         const QImage drawn = Render(chart);
 
-        series.Graph()->setVisible(false);
-        QCPGraph* plain = chart.addGraph();
-        plain->setPen(series.Graph()->pen());
-        plain->setAntialiased(false);
-        plain->setAdaptiveSampling(false);
-        for (TLineSeries::Index i = 0; i < series.Count(); ++i)
-            plain->addData(series.XValue(i), series.YValue(i));
+        ShowEveryPointPlainly(chart, series);
         QVERIFY(Render(chart) == drawn);
     }
 
@@ -386,13 +393,7 @@ private slots:
         const QImage reduced = Render(chart);
         QVERIFY(series.Graph()->data()->size() < 2000);
 
-        series.Graph()->setVisible(false);
-        QCPGraph* every = chart.addGraph();
-        every->setPen(series.Graph()->pen());
-        every->setAntialiased(false);
-        every->setAdaptiveSampling(false);
-        for (TLineSeries::Index i = 0; i < series.Count(); ++i)
-            every->addData(series.XValue(i), series.YValue(i));
+        ShowEveryPointPlainly(chart, series);
         const QImage full = Render(chart);
 
         // Column binning cannot follow the rasteriser's rounding of steep

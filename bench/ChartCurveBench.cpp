@@ -3,8 +3,8 @@
 // them to the pixel columns of the chart, and leaving out of their lines the
 // points the stroker passes over. Each on [0, 1] against [0, 10^6] shows
 // what a wide scale costs over a narrow one.
-#include "components/SeriesGraph.h"
-#include "components/ThinToPixelColumns.h"
+#include "components/chart/SeriesGraph.h"
+#include "components/chart/ThinToPixelColumns.h"
 #include "fuzzy/Curve.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // of up to 1.2 * 10^15 points), clicked programmatically and as a mouse
 // does it, a wheel step and a pan of the result chart from the view the
 // command left, and resizing.
-#include "ResultsWindow.h"
 #include "WindowBenchSupport.h"
+#include "results/ResultsWindow.h"
 
 #include <QMouseEvent>
 #include <QTabWidget>

@@ -1,16 +1,17 @@
 #pragma once
 
 // What the window benchmarks share: the peak memory, waiting until widgets
-// are painted, a window as the user first sees it, and a main that runs the
+// are painted, a window with the widest task, and a main that runs the
 // benchmarks inside an application.
-#include "ErrorBox.h"
-#include "Unit1.h"
-#include "components/TButton.h"
-#include "components/TChart.h"
-#include "components/TLabeledEdit.h"
-#include "components/TLineSeries.h"
-#include "components/TStringGrid.h"
+#include "components/chart/TChart.h"
+#include "components/chart/TLineSeries.h"
+#include "components/controls/TButton.h"
+#include "components/controls/TLabeledEdit.h"
+#include "components/dialogs/ErrorBox.h"
+#include "components/grid/TStringGrid.h"
 #include "fuzzy/NumberText.h"
+#include "mainwindow/Unit1.h"
+#include "support/OpenForm.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -72,16 +73,6 @@ inline void WaitUntilPainted(std::initializer_list<QWidget*> widgets, const std:
     watch.Wait();
 }
 
-// The main window shown, its heads written.
-inline std::unique_ptr<TForm1> ShownForm()
-{
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    while (form->StringGrid2->Cells(1, 0).isEmpty())
-        QCoreApplication::processEvents();
-    return form;
-}
-
 // The main window with the widest task a scale on [0, top] gives, typed but
 // not computed: six grades on [0, top], the k-th narrowed by (k - 1)
 // hundredths of top, all six criteria weighted by grade 1, alternative i
@@ -89,7 +80,7 @@ inline std::unique_ptr<TForm1> ShownForm()
 inline std::unique_ptr<TForm1> FormWithWidestTask(double top)
 {
     fuzzy::SetDecimalSeparator(".");
-    auto form = ShownForm();
+    auto form = OpenForm();
     form->LabeledEdit1->setText("6");
     form->LabeledEdit3->setText("6");
     form->LabeledEdit4->setText("6");

@@ -2,7 +2,7 @@
 // task that is written back as the same texts and then reads back the same.
 // Converting the separator keeps the value of every text that read as a
 // number.
-#include "TaskFile.h"
+#include "base/TaskFile.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
 

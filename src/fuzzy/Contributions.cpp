@@ -1,5 +1,6 @@
 #include "Contributions.h"
 
+#include "Convolution.h"
 #include "Ranking.h"
 
 #include <cmath>

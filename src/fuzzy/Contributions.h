@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Extended.h"
-#include "TaskSnapshot.h"
+#include "ParsedTask.h"
 
 #include <optional>
 #include <vector>

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "CellSource.h"
 #include "Errors.h"
 #include "Grade.h"
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace fuzzy {
-
-// Read access to a table of text cells by (column, row), both from 0, the
-// header row and column at 0. A cell never written reads as "", also beyond
-// the table's shown size; a negative row throws EListError.
-class TCellSource {
-public:
-    virtual ~TCellSource() = default;
-    virtual std::string Cell(int col, int row) const = 0;
-};
 
 // The sum over criteria 1 ... criteria of importance times rating, taken
 // parameter by parameter, for the alternative in reference row
@@ -35,6 +28,8 @@ struct TConvolutionParameter {
 };
 inline constexpr TConvolutionParameter ConvolutionParameters[] = {
     {1, &TGrade::From}, {2, &TGrade::To}, {3, &TGrade::Middle}};
+// How many scale columns a convolution reads, 1 ... ScaleColumnCount.
+inline constexpr int ScaleColumnCount = static_cast<int>(std::size(ConvolutionParameters));
 
 // One term of a running sum: the product, formed in extended precision from
 // the two extended values, is added to the double sum in extended precision

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaskSnapshot.h"
+#include "ParsedTask.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
+#include "fuzzy/ParsedTask.h"
 #include "support/TaskTables.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/TLineSeries.h"
+#include "components/chart/TLineSeries.h"
 #include "support/Points.h"
 
 // The points a chart curve holds, for comparing with whole curves.

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "base/TaskFile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QWidget;
+class TChart;
+class TStringGrid;
+class TUpDown;
+
+// The parts of the main window that hold a task, and the commands that draw it.
+struct TTaskWindow {
+    // Closing it asks first when a kept task has changed.
+    QWidget* Window = nullptr;
+    // What lies under every control: it takes the drops no control takes.
+    QWidget* Client = nullptr;
+    // The counts of grades, alternatives and criteria, and their spins.
+    QLineEdit* Grades = nullptr;
+    QLineEdit* Alternatives = nullptr;
+    QLineEdit* Criteria = nullptr;
+    TUpDown* GradesSpin = nullptr;
+    TUpDown* AlternativesSpin = nullptr;
+    TUpDown* CriteriaSpin = nullptr;
+    // From, To and Middle in columns 1 ... 3 of rows 1 ... 6; the importance
+    // in row 1 and the alternatives in rows 2 ... 7 of columns 1 ... 6.
+    TStringGrid* Scale = nullptr;
+    TStringGrid* Reference = nullptr;
+    TChart* ScaleChart = nullptr;
+    TChart* ResultChart = nullptr;
+    // "График->" as a click runs it, a failure's box included; its curves
+    // alone, run alike, every middle left as it stands; both tell whether
+    // they finished. And "Расчет" as a click runs it.
+    std::function<bool()> ScaleCommand;
+    std::function<bool()> ScaleCurves;
+    std::function<void()> CalculationCommand;
+    // Forgets what the last "Расчет" computed: the task it was of is gone.
+    std::function<void()> ForgetCalculation;
+};
+
+// Keeps the window's task in a file: opening and saving through the file
+// dialog, files dropped on the window, the file of the command line, and the
+// question before a kept task that has changed is closed or replaced.
+// A task is kept once it was opened or saved.
+class TaskDocument : public QObject {
+    Q_OBJECT
+
+public:
+    TaskDocument(TTaskWindow window, QObject* parent);
+
+    // Ctrl+O, Ctrl+S and Ctrl+Shift+S from every window of the program;
+    // also the last items of both tables' menus.
+    QAction* OpenAction;
+    QAction* SaveAction;
+    QAction* SaveAsAction;
+
+    // The file the task was last opened from or saved to; "" while none.
+    const QString& Path() const { return path_; }
+    // The window's texts as they stand now.
+    TTask WindowTask() const;
+    // Whether a text differs from what it was when the task was last opened
+    // (after opening's own commands) or saved.
+    bool Changed() const;
+
+    // A bad file gets an error box and changes nothing. A kept task that has
+    // changed is asked about before it is replaced.
+    void Open(const QString& path);
+    void OpenWithDialog();
+    // Opens the file once the window has been activated, or at once when it has.
+    void OpenWhenActivated(const QString& path);
+    void WindowActivated();
+    // Both return false when the user cancelled or the file was not written.
+    bool Save();
+    bool SaveAs();
+    // Whether the task may be closed or replaced: asks when a kept task has
+    // changed, and saves it when told to.
+    bool MayDiscard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show(const TTask& task);
+    bool Write(const QString& path);
+    bool TakeDrag(QWidget* target, QEvent* event);
+
+    TTaskWindow window_;
+    QString path_;
+    TTask kept_;
+    QString pendingPath_;
+    bool activated_ = false;
+};

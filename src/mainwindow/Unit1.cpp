@@ -1,0 +1,389 @@
+#include "Unit1.h"
+
+#include "ChartTexts.h"
+#include "InputTrace.h"
+#include "TaskDocument.h"
+#include "base/QtNumberText.h"
+#include "components/chart/TChart.h"
+#include "components/chart/TLineSeries.h"
+#include "components/controls/TButton.h"
+#include "components/controls/TLabeledEdit.h"
+#include "components/controls/TUpDown.h"
+#include "components/dialogs/ErrorBox.h"
+#include "components/grid/TStringGrid.h"
+#include "fuzzy/Convolution.h"
+#include "fuzzy/Curve.h"
+#include "fuzzy/Grade.h"
+#include "fuzzy/NumberText.h"
+#include "platform/WindowFont.h"
+#include "platform/WindowFrame.h"
+#include "results/ResultsWindow.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// The window's outer size and position on the screen, frame included.
+constexpr QRect OuterGeometry(26, 96, 806, 511);
+// The right-most and bottom-most control edges: below this the client scrolls.
+constexpr QSize ControlsExtent(753, 457);
+
+int IntegerIn(const TLabeledEdit* edit)
+{
+    return QtNumberText::ToInteger(edit->ReadText());
+}
+
+TLabeledEdit* MakeLabeledEdit(const QString& caption, const QRect& bounds, const QSize& label,
+                              QWidget* parent)
+{
+    auto* edit = new TLabeledEdit(caption, parent);
+    edit->setAccessibleName(caption);
+    edit->SetBounds(bounds, label);
+    edit->setText(QStringLiteral("2"));
+    return edit;
+}
+
+TUpDown* MakeUpDown(const QRect& bounds, TLabeledEdit* associate, QWidget* parent)
+{
+    auto* upDown = new TUpDown(parent);
+    upDown->setAccessibleName(associate->EditLabel()->text() + QStringLiteral(" — изменить"));
+    upDown->setGeometry(bounds);
+    upDown->SetLimits(2, 6);
+    upDown->SetPosition(2);
+    upDown->SetAssociate(associate);
+    return upDown;
+}
+
+TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidget* parent)
+{
+    auto* chart = new TChart(parent);
+    chart->setGeometry(bounds);
+    chart->SetTitle(title);
+    chart->setAccessibleName(title);
+    chart->SetLegendVisible(legend);
+    chart->SetCommandRunner([](const std::function<void()>& command) { RunHandler(command); });
+    return chart;
+}
+
+// What a screen reader announces the window and the charts as; without it
+// they would be a scroll area's client and a bare widget.
+QAccessibleInterface* AccessibleByRole(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* chart = qobject_cast<TChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
+{
+    static const bool rolesInstalled = (QAccessible::installFactory(AccessibleByRole), true);
+    Q_UNUSED(rolesInstalled);
+    setWindowTitle(QStringLiteral(
+        "Многокритериальный выбор на основе аддитивной свертки и нечетких оценок by Zentrolf"));
+    setFont(WindowFont());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundRole(QPalette::Button);
+    viewport()->setBackgroundRole(QPalette::Button);
+    ClientArea->setBackgroundRole(QPalette::Button);
+    ClientArea->setAutoFillBackground(true);
+    ClientArea->setMinimumSize(ControlsExtent);
+    setWidgetResizable(true);
+    setWidget(ClientArea);
+    move(OuterGeometry.topLeft());
+    resize(OuterGeometry.size());
+
+    QWidget* client = ClientArea;
+    LabeledEdit1 = MakeLabeledEdit(QStringLiteral("Количество оценок важности"), {40, 32, 153, 21},
+                                   {150, 13}, client);
+    LabeledEdit3 = MakeLabeledEdit(QStringLiteral("Кол-во альтернатив"), {360, 32, 121, 21},
+                                   {101, 13}, client);
+    LabeledEdit4 = MakeLabeledEdit(QStringLiteral("Кол-во критериев"), {616, 32, 121, 21},
+                                   {90, 13}, client);
+    UpDown1 = MakeUpDown({481, 32, 16, 21}, LabeledEdit3, client);
+    UpDown2 = MakeUpDown({737, 32, 16, 21}, LabeledEdit4, client);
+
+    StringGrid1 = new TStringGrid(client);
+    StringGrid1->setAccessibleName(QStringLiteral("Оценки альтернатив"));
+    StringGrid1->setGeometry(360, 64, 393, 185);
+    StringGrid1->SetColCount(3);
+    StringGrid1->SetRowCount(4);
+    StringGrid1->SetColWidth(1, 58);
+    StringGrid1->SetRowHeight(2, 26);
+
+    Button1 = new TButton(QStringLiteral("График->"), client);
+    Button1->setGeometry(248, 216, 73, 33);
+
+    Chart1 = MakeChart(QStringLiteral("Шкала важности"), {40, 272, 281, 185}, false, client);
+    Series1 = &Chart1->AddSeries(clRed, {}, true);
+    Series2 = &Chart1->AddSeries(clGreen, {}, true);
+    Series3 = &Chart1->AddSeries(clYellow, {}, true);
+    Series4 = &Chart1->AddSeries(clBlue, {}, true);
+    Series5 = &Chart1->AddSeries(-1, {}, true);
+    Series6 = &Chart1->AddSeries(16744703, {}, true);
+    Chart1->SetTexts(ScaleChartTexts());
+
+    UpDown3 = MakeUpDown({193, 32, 16, 21}, LabeledEdit1, client);
+
+    StringGrid2 = new TStringGrid(client);
+    StringGrid2->setAccessibleName(QStringLiteral("Шкала оценок"));
+    StringGrid2->setGeometry(40, 64, 201, 185);
+    StringGrid2->SetColCount(3);
+    StringGrid2->SetRowCount(3);
+
+    Button2 = new TButton(QStringLiteral("Расчет"), client);
+    Button2->setGeometry(512, 32, 89, 25);
+
+    Chart2 = MakeChart(QStringLiteral("Полученные данные"), {360, 269, 393, 188}, true, client);
+    Series8 = &Chart2->AddSeries(clGreen, QStringLiteral("Series1"), false);
+    Series9 = &Chart2->AddSeries(clYellow, QStringLiteral("1"), true);
+    Series10 = &Chart2->AddSeries(clBlue, QStringLiteral("2"), true);
+    Series11 = &Chart2->AddSeries(33023, QStringLiteral("3"), true);
+    Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
+    Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
+    Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
+    Chart2->SetTexts(ResultChartTexts(*Chart2, Calculation));
+
+    // Named as in the window's description, so tests and tools find them.
+    const std::pair<QObject*, const char*> names[] = {
+        {this, "Form1"},           {LabeledEdit1, "LabeledEdit1"}, {LabeledEdit3, "LabeledEdit3"},
+        {LabeledEdit4, "LabeledEdit4"}, {UpDown1, "UpDown1"},   {UpDown2, "UpDown2"},
+        {StringGrid1, "StringGrid1"}, {Button1, "Button1"},     {Chart1, "Chart1"},
+        {UpDown3, "UpDown3"},       {StringGrid2, "StringGrid2"}, {Button2, "Button2"},
+        {Chart2, "Chart2"},
+    };
+    for (const auto& [object, name] : names)
+        object->setObjectName(QLatin1String(name));
+
+    QWidget::setTabOrder(LabeledEdit1, LabeledEdit3);
+    QWidget::setTabOrder(LabeledEdit3, LabeledEdit4);
+    QWidget::setTabOrder(LabeledEdit4, StringGrid1);
+    QWidget::setTabOrder(StringGrid1, Button1);
+    QWidget::setTabOrder(Button1, StringGrid2);
+    QWidget::setTabOrder(StringGrid2, Button2);
+
+    UpDown1->OnClick = [this] { RunHandler([this] { UpDown1Click(); }); };
+    UpDown2->OnClick = [this] { RunHandler([this] { UpDown2Click(); }); };
+    UpDown3->OnClick = [this] { RunHandler([this] { UpDown3Click(); }); };
+    // A failing command takes the user to the cell or edit to mend.
+    inputs_ = new InputTrace(*StringGrid1, *StringGrid2, {LabeledEdit1, LabeledEdit3, LabeledEdit4}, this);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { inputs_->RunScaleCommand([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, &TForm1::RunCalculation);
+
+    Button2->setToolTip(QStringLiteral("Вычислить оценки альтернатив. Ctrl+R — таблица результатов."));
+    ResultsCommand = new QAction(QStringLiteral("Таблица результатов"), this);
+    ResultsCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(ResultsCommand);
+    Chart2->AddMenuItem(ResultsCommand);
+    connect(ResultsCommand, &QAction::triggered, this, &TForm1::OpenResults);
+
+    // Opening a task draws it as clicks would: through the same trace, with
+    // the same boxes.
+    Task = new TaskDocument(
+        {.Window = this,
+         .Client = ClientArea,
+         .Grades = LabeledEdit1,
+         .Alternatives = LabeledEdit3,
+         .Criteria = LabeledEdit4,
+         .GradesSpin = UpDown3,
+         .AlternativesSpin = UpDown1,
+         .CriteriaSpin = UpDown2,
+         .Scale = StringGrid2,
+         .Reference = StringGrid1,
+         .ScaleChart = Chart1,
+         .ResultChart = Chart2,
+         .ScaleCommand =
+             [this] {
+                 bool drawn = false;
+                 inputs_->RunScaleCommand([&] {
+                     Button1Click();
+                     drawn = true;
+                 });
+                 return drawn;
+             },
+         .ScaleCurves =
+             [this] {
+                 bool drawn = false;
+                 inputs_->RunScaleCommand([&] {
+                     DrawScaleCurves();
+                     drawn = true;
+                 });
+                 return drawn;
+             },
+         .CalculationCommand = [this] { RunCalculation(); },
+         .ForgetCalculation =
+             [this] {
+                 Calculation.Clear();
+                 Analysis.Forget();
+             }},
+        this);
+}
+
+TForm1::~TForm1()
+{
+    // Before the calculation it shows.
+    delete results_;
+}
+
+void TForm1::RunCalculation()
+{
+    // The texts as the command is about to read them, for the results'
+    // analysis; read before the command, so that the trace of its reads is
+    // its own.
+    using QtNumberText::CoreText;
+    Analysis.Calculated(fuzzy::TTaskSnapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
+                                             CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text())));
+    inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
+}
+
+void TForm1::OpenResults()
+{
+    if (!results_)
+        results_ = new ResultsWindow(Calculation, Analysis, *Chart2, this);
+    results_->Open();
+}
+
+void TForm1::FormActivate()
+{
+    StringGrid2->SetCells(1, 0, QStringLiteral("От"));
+    StringGrid2->SetCells(2, 0, QStringLiteral("До"));
+    for (int k = 1; k <= 6; ++k)
+        StringGrid2->SetCells(0, k, QString::number(k));
+    for (int k = 1; k <= 6; ++k)
+        StringGrid1->SetCells(k, 0, QStringLiteral("C%1").arg(k));
+    for (int k = 1; k <= 6; ++k)
+        StringGrid1->SetCells(0, k + 1, QStringLiteral("A%1").arg(k));
+    StringGrid1->SetCells(0, 1, QStringLiteral("Важность"));
+}
+
+void TForm1::UpDown1Click()
+{
+    StringGrid1->SetRowCount(IntegerIn(LabeledEdit3) + 2);
+}
+
+void TForm1::UpDown2Click()
+{
+    StringGrid1->SetColCount(IntegerIn(LabeledEdit4) + 1);
+}
+
+void TForm1::UpDown3Click()
+{
+    StringGrid2->SetRowCount(IntegerIn(LabeledEdit1) + 1);
+}
+
+void TForm1::Button1Click()
+{
+    DrawScale(true);
+}
+
+void TForm1::DrawScaleCurves()
+{
+    DrawScale(false);
+}
+
+void TForm1::DrawScale(bool writeMiddles)
+{
+    for (int i = 0; i < 6; ++i)
+        Chart1->Series(i).Clear();
+    StringGrid2->SetColCount(4);
+    StringGrid2->SetCells(3, 0, QStringLiteral("Середина"));
+    const int count = IntegerIn(LabeledEdit1);
+    for (int k = 1; k <= count; ++k) {
+        const fuzzy::Extended from = QtNumberText::ToReal(StringGrid2->Cells(1, k));
+        const fuzzy::Extended to = QtNumberText::ToReal(StringGrid2->Cells(2, k));
+        // Formed also when it is not written, so that both fail alike.
+        const QString middle = QtNumberText::FromReal(fuzzy::ComputeMiddle(from, to));
+        if (writeMiddles)
+            StringGrid2->SetCells(3, k, middle);
+        if (k == 6)
+            continue;
+        // The cells are read again: the curve is drawn from their doubles.
+        const fuzzy::TGrade grade = fuzzy::ScaleGrade(QtNumberText::ToReal(StringGrid2->Cells(1, k)),
+                                                      QtNumberText::ToReal(StringGrid2->Cells(2, k)));
+        TLineSeries& series = Chart1->Series(k);
+        series.AddCurve(fuzzy::SampleCurve(grade, fuzzy::ScaleStep));
+        // The points before a failure stay drawn.
+        series.Curve().RaiseFailure();
+    }
+}
+
+void TForm1::Button2Click()
+{
+    Calculation.Start();
+    for (int i = 0; i < Chart2->SeriesCount(); ++i)
+        Chart2->Series(i).Clear();
+    const int count = IntegerIn(LabeledEdit3);
+    Calculation.Expect(count);
+    for (int i = 1; i <= count; ++i) {
+        Calculation.Begin(i);
+        const int criteria = IntegerIn(LabeledEdit4);
+        const fuzzy::TGrade result = fuzzy::ConvolveAlternative(*StringGrid1, *StringGrid2, i, criteria);
+        Calculation.Computed(result);
+        TLineSeries& series = Chart2->Series(i);
+        series.AddCurve(fuzzy::SampleCurve(result, fuzzy::ResultStep));
+        series.Curve().RaiseFailure();
+    }
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // A window manager frames the window some time after it is shown; the
+    // first move or resize that reveals the frame sizes the window so that
+    // the frame, not the client, has the designed outer size.
+    if (!outerSizeFramed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameGeometry().size() != size()) {
+        outerSizeFramed_ = true;
+        ApplyOuterSize();
+    }
+    if (event->type() == QEvent::WindowActivate)
+        ActivateOnce();
+    else if (event->type() == QEvent::LocaleChange)
+        fuzzy::ReadDecimalSeparator();
+    return QScrollArea::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (activated_)
+        return;
+    ApplyOuterSize();
+    // Where no window manager hands out the focus (a bare X server, the
+    // offscreen platform) the window may never be activated by itself.
+    QTimer::singleShot(0, this, [this] {
+        if (!activated_) {
+            activateWindow();
+            ActivateOnce();
+        }
+    });
+}
+
+void TForm1::ActivateOnce()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    ApplyOuterSize();
+    LabeledEdit1->setFocus();
+    RunHandler([this] { FormActivate(); });
+    Task->WindowActivated();
+}
+
+void TForm1::ApplyOuterSize()
+{
+    // resize() sets the client size; the frame is known once shown.
+    const TSeenFrame frame = SeenFrame(*this);
+    resize(OuterGeometry.size() - frame.Size);
+    move(OuterGeometry.topLeft() + frame.Offset);
+}

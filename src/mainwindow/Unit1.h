@@ -1,0 +1,104 @@
+#pragma once
+
+#include "calculation/Calculation.h"
+#include "results/ResultsAnalysis.h"
+
+#include <QScrollArea>
+
+class InputTrace;
+class QAction;
+class ResultsWindow;
+class TButton;
+class TChart;
+class TLabeledEdit;
+class TLineSeries;
+class TStringGrid;
+class TUpDown;
+class TaskDocument;
+
+// The main window: the scale table and chart, the reference table and the
+// result chart, the three count edits with their spins and both commands.
+// All data lives in the tables; the handlers read and write them.
+class TForm1 : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Parent of every control; positions are relative to it. It scrolls when
+    // the window is smaller than the controls.
+    QWidget* ClientArea;
+
+    TLabeledEdit* LabeledEdit1;
+    TLabeledEdit* LabeledEdit3;
+    TLabeledEdit* LabeledEdit4;
+    TUpDown* UpDown1;
+    TUpDown* UpDown2;
+    TStringGrid* StringGrid1;
+    TButton* Button1;
+    TChart* Chart1;
+    TUpDown* UpDown3;
+    TStringGrid* StringGrid2;
+    TButton* Button2;
+    TChart* Chart2;
+
+    TLineSeries* Series1;
+    TLineSeries* Series2;
+    TLineSeries* Series3;
+    TLineSeries* Series4;
+    TLineSeries* Series5;
+    TLineSeries* Series6;
+    TLineSeries* Series8;
+    TLineSeries* Series9;
+    TLineSeries* Series10;
+    TLineSeries* Series11;
+    TLineSeries* Series12;
+    TLineSeries* Series7;
+    TLineSeries* Series13;
+
+    // The task kept in a file: opening, saving, drops and the question
+    // before a changed task is closed or replaced.
+    TaskDocument* Task;
+
+    // Writes the heads of both tables, also of rows and columns not shown yet.
+    void FormActivate();
+    // Resize the tables to the counts their spins wrote into the edits.
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    // "График->": the middle of every grade and the curves of grades 1 ... 5.
+    void Button1Click();
+    // The same curves with every middle left as it stands: an opened task
+    // keeps the middles it was saved with.
+    void DrawScaleCurves();
+    // "Расчет": the convolved grade of every alternative and its curve.
+    void Button2Click();
+
+    // What the last "Расчет" computed.
+    TCalculation Calculation;
+    // What the results window works out of it, from the texts at its click.
+    ResultsAnalysis Analysis;
+    // "Таблица результатов" (Ctrl+R): opens or raises the results window.
+    QAction* ResultsCommand;
+    void OpenResults();
+    // Null until first opened.
+    ResultsWindow* Results() const { return results_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // "Расчет" as a click runs it: the texts copied for the analysis, the
+    // handler run through the input trace.
+    void RunCalculation();
+    void ActivateOnce();
+    void ApplyOuterSize();
+    void DrawScale(bool writeMiddles);
+
+    InputTrace* inputs_;
+    ResultsWindow* results_ = nullptr;
+    bool activated_ = false;
+    bool outerSizeFramed_ = false;
+};

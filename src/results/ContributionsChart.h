@@ -1,0 +1,50 @@
+#pragma once
+
+#include "components/chart/QCustomPlotHeaders.h"
+#include "fuzzy/Contributions.h"
+
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+// "Вклад критериев": one horizontal bar per alternative, A1 at the top, made
+// of one segment per criterion as long as that criterion's part of the
+// alternative's centre of gravity: positive parts stacked right of zero,
+// negative ones left of it. A marker on each bar stands at its centre.
+class ContributionsChart : public QCustomPlot {
+    Q_OBJECT
+
+public:
+    explicit ContributionsChart(QWidget* parent = nullptr);
+
+    // One colour per criterion, the same in every bar, told apart also by
+    // people with a colour vision deficiency (Okabe and Ito's palette).
+    static QColor CriterionColour(int criterion);
+
+    void SetContributions(std::vector<fuzzy::TContribution> contributions);
+    const std::vector<fuzzy::TContribution>& Contributions() const { return contributions_; }
+    // Writes the numbers again with the current decimal separator.
+    void RewriteNumbers();
+
+    // "A2 · C1: 0,916666666666667 (50 %)" for the segment at a position in
+    // the widget, empty where none lies.
+    QString SegmentText(const QPointF& position) const;
+    // The table "Копировать данные" puts on the clipboard.
+    QString DataText() const;
+    void CopyData() const;
+
+    std::unique_ptr<QMenu> MakeContextMenu();
+
+    // Room for six bars and their legend beside the main window.
+    QSize sizeHint() const override { return {420, 300}; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::vector<fuzzy::TContribution> contributions_;
+    std::vector<QCPBars*> bars_;
+    QCPGraph* centres_;
+};

@@ -1,0 +1,17 @@
+#include "ResultsLine.h"
+
+#include "calculation/Calculation.h"
+
+QString ResultsLine(const TCalculation& calculation)
+{
+    if (!calculation.Run())
+        return QStringLiteral("Нажмите «Расчет», чтобы получить результаты.");
+    if (!calculation.Complete())
+        return calculation.Failure().isEmpty() ? QStringLiteral("Расчет прерван.")
+                                               : QStringLiteral("Расчет прерван: ") + calculation.Failure();
+    if (!calculation.Failure().isEmpty())
+        return QStringLiteral("Кривая A%1 не достроена: ").arg(calculation.AtWork()) + calculation.Failure();
+    if (calculation.ComputedCount() == 0)
+        return QStringLiteral("Альтернатив нет.");
+    return QStringLiteral("Места — по центру тяжести, от большего к меньшему.");
+}

@@ -1,0 +1,243 @@
+#include "ResultsWindow.h"
+
+#include "AnalysisTexts.h"
+#include "ContributionsChart.h"
+#include "ResultsAnalysis.h"
+#include "ResultsLine.h"
+#include "ResultsTable.h"
+#include "StabilityView.h"
+#include "TextLine.h"
+#include "calculation/Calculation.h"
+#include "calculation/ResultTexts.h"
+#include "components/controls/AfterPaint.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QActionEvent>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Between the main window's frame and this one's.
+constexpr int Gap = 4;
+// Beside the main window it may be narrower than its table, which then
+// scrolls, down to this; below that it rather goes under the main window.
+constexpr int NarrowestBeside = 320;
+
+// Announced as a window, not as a bare widget.
+QAccessibleInterface* AccessibleAsWindow(const QString&, QObject* object)
+{
+    if (auto* window = qobject_cast<ResultsWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* chart = qobject_cast<ContributionsChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& analysis, QWidget& resultChart,
+                             QWidget* owner)
+    : QWidget(owner, Qt::Tool), owner_(owner), calculation_(calculation), analysis_(analysis),
+      resultChart_(resultChart)
+{
+    static const bool roleInstalled = (QAccessible::installFactory(AccessibleAsWindow), true);
+    Q_UNUSED(roleInstalled);
+    setWindowTitle(QStringLiteral("Результаты"));
+    setAccessibleName(QStringLiteral("Результаты"));
+    // A window does not take its owner's font by itself; set before the
+    // table is made, its headers take it too.
+    setFont(owner->font());
+    tabs_ = new QTabWidget(this);
+    table_ = new ResultsTable(calculation, tabs_);
+    tabs_->addTab(table_, QStringLiteral("Итоги"));
+
+    contributionsPage_ = new QStackedWidget(tabs_);
+    contributionsLine_ = MakeTextLine(contributionsPage_);
+    contributionsLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    contributions_ = new ContributionsChart(contributionsPage_);
+    contributionsPage_->addWidget(contributionsLine_);
+    contributionsPage_->addWidget(contributions_);
+    tabs_->addTab(contributionsPage_, QStringLiteral("Вклад критериев"));
+
+    auto* stabilityPage = new QScrollArea(tabs_);
+    stabilityPage->setWidgetResizable(true);
+    stabilityPage->setFrameShape(QFrame::NoFrame);
+    stability_ = new StabilityView(stabilityPage);
+    stabilityPage->setWidget(stability_);
+    tabs_->addTab(stabilityPage, QStringLiteral("Устойчивость"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(tabs_);
+
+    // Ctrl+C where the focus is not in the results table, which copies
+    // itself.
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(ShownData()); });
+    addAction(copy);
+
+    connect(&analysis_, &ResultsAnalysis::Changed, this, &ResultsWindow::AnalysisChanged);
+    // Filled when first shown.
+    ShowAnalysisLine({});
+
+    // The owner's commands with their shortcuts, also those it gets later.
+    addActions(owner->actions());
+    owner->installEventFilter(this);
+}
+
+void ResultsWindow::Open()
+{
+    if (!placed_) {
+        resize(sizeHint());
+        PlaceBesideOwner();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QString ResultsWindow::ShownData() const
+{
+    if (tabs_->currentWidget() == contributionsPage_)
+        return contributionsPage_->currentWidget() == contributions_ ? contributions_->DataText()
+                                                                     : contributionsLine_->text() + u'\n';
+    if (tabs_->currentWidget() == table_)
+        return ResultsData(calculation_);
+    return stability_->DataText();
+}
+
+QSize ResultsWindow::sizeHint() const
+{
+    const QSize frames = QWidget::sizeHint() - tabs_->currentWidget()->sizeHint();
+    return QWidget::sizeHint().expandedTo(contributions_->sizeHint() + frames);
+}
+
+void ResultsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Opened on a calculation made while it was closed.
+    if (stale_)
+        ShowAnalysis();
+}
+
+void ResultsWindow::AnalysisChanged()
+{
+    stale_ = true;
+    if (!isVisible())
+        return;
+    // The calculation runs to its end before the event loop resumes; the
+    // analysis waits until its curves are on the screen as well.
+    QPointer<ResultsWindow> self(this);
+    RunAfterNextPaint(resultChart_, [self] {
+        if (self && self->stale_ && self->isVisible())
+            self->ShowAnalysis();
+    });
+}
+
+void ResultsWindow::ShowAnalysis()
+{
+    stale_ = false;
+    if (!calculation_.Run() || !analysis_.HasCalculation() || !calculation_.Complete() ||
+        calculation_.ComputedCount() == 0)
+        return ShowAnalysisLine(ResultsLine(calculation_));
+    analysis_.Compute();
+    const fuzzy::TParsedTask& task = analysis_.Task();
+    // The same texts, the same steps: the copy stops where the command did.
+    if (!task.Complete())
+        return ShowAnalysisLine(QStringLiteral("Расчет прерван: ") + QString::fromStdString(task.Failure()));
+    contributions_->SetContributions(analysis_.Contributions());
+    contributionsPage_->setCurrentWidget(contributions_);
+    if (analysis_.Stability())
+        stability_->ShowStability(*analysis_.Stability());
+    else
+        stability_->ShowLine(AnalysisTexts::GradeCountLine(QString::fromStdString(task.GradeCountText())));
+}
+
+void ResultsWindow::ShowAnalysisLine(const QString& line)
+{
+    contributionsLine_->setText(line);
+    contributionsPage_->setCurrentWidget(contributionsLine_);
+    stability_->ShowLine(line);
+}
+
+void ResultsWindow::PlaceBesideOwner()
+{
+    const QRect owner = owner_->frameGeometry();
+    const QRect room = owner_->screen()->availableGeometry();
+    // Until it is shown its own frame is unknown; the owner's is a fair guess.
+    const QSize frame = owner.size() - owner_->geometry().size();
+    const QSize outer = size() + frame;
+    const auto fitHeight = [&](int top) {
+        // Up the screen as far as it takes to fit above its bottom edge.
+        return std::max(room.top(), std::min(top, room.bottom() + 1 - outer.height()));
+    };
+    // Right of the owner, else left of it, narrowed to the room there.
+    const int rightRoom = room.right() - owner.right() - Gap;
+    const int leftRoom = owner.left() - Gap - room.left();
+    for (const int side : {rightRoom, leftRoom}) {
+        const int width = std::min(outer.width(), side);
+        if (width >= std::min(outer.width(), NarrowestBeside) && outer.height() <= room.height()) {
+            resize(width - frame.width(), height());
+            const int left = side == rightRoom ? owner.right() + 1 + Gap : owner.left() - Gap - width;
+            move(left, fitHeight(owner.top()));
+            return;
+        }
+    }
+    // Below it, else above it, else over its right edge within the screen.
+    const QPoint under(owner.left(), owner.bottom() + 1 + Gap);
+    const QPoint over(owner.left(), owner.top() - Gap - outer.height());
+    for (const QPoint& at : {under, over}) {
+        if (room.contains(QRect(at, outer))) {
+            move(at);
+            return;
+        }
+    }
+    move(std::max(room.left(), room.right() + 1 - outer.width()), fitHeight(owner.top()));
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == owner_) {
+        if (event->type() == QEvent::ActionAdded)
+            addAction(static_cast<QActionEvent*>(event)->action());
+        else if (event->type() == QEvent::ActionRemoved)
+            removeAction(static_cast<QActionEvent*>(event)->action());
+        else if (event->type() == QEvent::Close)
+            close();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ResultsWindow::changeEvent(QEvent* event)
+{
+    // Queued: the main window re-reads the separator on the same change.
+    if (event->type() == QEvent::LocaleChange) {
+        QTimer::singleShot(0, table_, &ResultsTable::Renew);
+        // The numbers only: nothing is worked out again.
+        QTimer::singleShot(0, contributions_, &ContributionsChart::RewriteNumbers);
+    }
+    QWidget::changeEvent(event);
+}

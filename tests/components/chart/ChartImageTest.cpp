@@ -1,0 +1,179 @@
+#include "components/chart/ChartImage.h"
+#include "components/chart/QCustomPlotHeaders.h"
+#include "components/dialogs/FileDialog.h"
+#include "fuzzy/Errors.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Plays the user of the save dialog: chooses `nameFilter`, types `name` and
+// presses Save, so that the dialog's own handling of the name runs. Answers
+// as the dialog does: the chosen file, or "" when it stayed open.
+struct SaveAs {
+    SaveAs(const QString& nameFilter, const QString& name)
+    {
+        SetFileDialogRunner([nameFilter, name](QFileDialog& dialog) {
+            dialog.selectNameFilter(nameFilter);
+            dialog.selectFile(name);
+            auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+            if (!buttons || !buttons->button(QDialogButtonBox::Save))
+                qFatal("the save dialog has no Save button");
+            buttons->button(QDialogButtonBox::Save)->click();
+            return dialog.result() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        });
+    }
+    ~SaveAs() { SetFileDialogRunner({}); }
+};
+
+} // namespace
+
+class ChartImageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        plot = std::make_unique<QCustomPlot>();
+        plot->resize(240, 160);
+        plot->addGraph()->setData({0, 1, 2}, {0, 1, 0});
+        plot->rescaleAxes();
+        QVERIFY(folder.isValid());
+    }
+    void cleanup()
+    {
+        plot.reset();
+        for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
+            QVERIFY(QFile::remove(folder.filePath(file)));
+    }
+
+    void writtenInTheFormatItsNameSays_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("format"); // as QImageReader names it; "pdf" for PDF
+        QTest::addColumn<QString>("written");
+        const QString png = "PNG (*.png)", jpeg = "JPEG (*.jpg *.jpeg)", bmp = "BMP (*.bmp)", pdf = "PDF (*.pdf)";
+        // The name's extension decides, whatever the filter.
+        QTest::newRow("png") << png << "chart.png" << QByteArray("png") << "chart.png";
+        QTest::newRow("jpg under PNG") << png << "chart.jpg" << QByteArray("jpeg") << "chart.jpg";
+        QTest::newRow("JPEG in capitals under PDF") << pdf << "chart.JPEG" << QByteArray("jpeg") << "chart.JPEG";
+        QTest::newRow("bmp under JPEG") << jpeg << "chart.bmp" << QByteArray("bmp") << "chart.bmp";
+        QTest::newRow("pdf under BMP") << bmp << "chart.pdf" << QByteArray("pdf") << "chart.pdf";
+        // No extension, or one of no format: the filter's is added.
+        QTest::newRow("none under JPEG") << jpeg << "chart" << QByteArray("jpeg") << "chart.jpg";
+        QTest::newRow("none under PDF") << pdf << "chart" << QByteArray("pdf") << "chart.pdf";
+        QTest::newRow("gif under PNG") << png << "chart.gif" << QByteArray("png") << "chart.gif.png";
+        QTest::newRow("gif under BMP") << bmp << "chart.gif" << QByteArray("bmp") << "chart.gif.bmp";
+        QTest::newRow("dotted name under JPEG") << jpeg << "v1.2" << QByteArray("jpeg") << "v1.2.jpg";
+        QTest::newRow("closing dot under PNG") << png << "chart." << QByteArray("png") << "chart.png";
+    }
+    void writtenInTheFormatItsNameSays()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, written);
+        SaveAs user(filter, folder.filePath(typed));
+        SaveChartImageAs(*plot, "chart");
+
+        // That file alone, nothing under the name as typed.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(written));
+        const QString path = folder.filePath(written);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray start = file.read(8);
+        const std::map<QByteArray, QByteArray> signatures = {
+            {"png", "\x89PNG\r\n\x1a\n"}, {"jpeg", "\xff\xd8\xff"}, {"bmp", "BM"}, {"pdf", "%PDF-"}};
+        QVERIFY2(start.startsWith(signatures.at(format)), start.toHex().constData());
+        if (format == "pdf")
+            return;
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), plot->size() * plot->devicePixelRatioF());
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    }
+
+    void choosingAFilterRenamesTheOfferedName()
+    {
+        QString offered;
+        QString renamed;
+        SetFileDialogRunner([&](QFileDialog& dialog) {
+            offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+            if (!types)
+                return QString();
+            // Down from PNG, as a user steps through the list: JPEG.
+            QTest::keyClick(types, Qt::Key_Down);
+            renamed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            return QString();
+        });
+        SaveChartImageAs(*plot, "Шкала важности");
+        SetFileDialogRunner({});
+        QCOMPARE(offered, "Шкала важности.png");
+        QCOMPARE(renamed, "Шкала важности.jpg");
+    }
+
+    // Qt's dialog asks before it overwrites a file; it must ask about the
+    // file that would be written, not the name as typed.
+    void overwriteQuestionNamesTheCompletedFile()
+    {
+        const QString existing = folder.filePath("chart.gif.png");
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        QString question;
+        QTimer answerNo;
+        QObject::connect(&answerNo, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        answerNo.start(10);
+        SaveAs user("PNG (*.png)", folder.filePath("chart.gif"));
+        SaveChartImageAs(*plot, "chart");
+
+        QVERIFY2(question.contains("chart.gif.png"), qPrintable(question));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("chart.gif.png"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+
+    void nameOfNoFormatIsAnError()
+    {
+        try {
+            SaveChartImage(*plot, folder.filePath("chart.gif"));
+            QFAIL("no error");
+        } catch (const fuzzy::Exception& error) {
+            QVERIFY2(QString(error.what()).contains("extension names none of PNG, JPEG, BMP and PDF"),
+                     error.what());
+        }
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+private:
+    QTemporaryDir folder;
+    std::unique_ptr<QCustomPlot> plot;
+};
+
+QTEST_MAIN(ChartImageTest)
+#include "ChartImageTest.moc"

@@ -1,0 +1,291 @@
+#include "support/WindowTest.h"
+
+#include "mainwindow/TaskDocument.h"
+#include "results/AnalysisTexts.h"
+#include "results/ContributionsChart.h"
+#include "results/ResultsTable.h"
+#include "results/ResultsWindow.h"
+#include "results/StabilityView.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// Importances first, then one row of ratings per alternative; "Расчет".
+void Calculate(TForm1& form, const Rows& reference)
+{
+    for (int row = 0; row < reference.size(); ++row)
+        for (int col = 0; col < reference[row].size(); ++col)
+            form.StringGrid1->SetCells(col + 1, row + 1, reference[row][col]);
+    form.LabeledEdit3->setText(QString::number(reference.size() - 1));
+    form.LabeledEdit4->setText(QString::number(reference[0].size()));
+    form.Button2->click();
+}
+
+// Grade g = [2g - 2, 2g]; importances 3, 2; A1 = (3, 2) leads A2 = (2, 3),
+// and C1's importance 1, or A1's C1 rating 2, make A2 lead.
+const QStringList EvenScale{"0", "2", "2", "4", "4", "6"};
+const Rows LeaderChanges{{"3", "2"}, {"3", "2"}, {"2", "3"}};
+
+// The alternatives in place 1 of the results table.
+QStringList FirstPlaces(TForm1& form)
+{
+    QStringList first;
+    for (int alternative = 1; alternative <= form.Calculation.ComputedCount(); ++alternative)
+        if (form.Calculation.Place(alternative) == 1)
+            first << QStringLiteral("A%1").arg(alternative);
+    return first;
+}
+
+} // namespace
+
+class ResultsTabsTest : public WindowTest {
+    Q_OBJECT
+
+    ResultsWindow& Opened()
+    {
+        form->OpenResults();
+        return *form->Results();
+    }
+
+    // Opened, its analysis shown once the result chart has painted.
+    ResultsWindow& Analysed()
+    {
+        ResultsWindow& results = Opened();
+        if (!QTest::qWaitFor([&] { return form->Analysis.Computed(); }))
+            qWarning("the analysis was not worked out");
+        QCoreApplication::processEvents();
+        return results;
+    }
+
+private slots:
+    void tabsAndTheTabLastShown()
+    {
+        ResultsWindow& results = Opened();
+        QStringList tabs;
+        for (int i = 0; i < results.Tabs()->count(); ++i)
+            tabs << results.Tabs()->tabText(i);
+        QCOMPARE(tabs, (QStringList{"Итоги", "Вклад критериев", "Устойчивость"}));
+        // Before the first calculation both new tabs say what the table says.
+        const QString press = "Нажмите «Расчет», чтобы получить результаты.";
+        QCOMPARE(results.ContributionsLine()->text(), press);
+        QVERIFY(!results.ContributionsLine()->isHidden());
+        QCOMPARE(results.Stability()->Line->text(), press);
+
+        results.Tabs()->setCurrentIndex(2);
+        results.close();
+        QTest::keyClick(form->StringGrid1, Qt::Key_R, Qt::ControlModifier);
+        QTRY_VERIFY(results.isVisible());
+        QCOMPARE(results.Tabs()->currentIndex(), 2);
+    }
+
+    // The example of the convolution: both of A1's criteria give
+    // 0,916666666666667 of its centre 1,83333333333333.
+    void theExampleSplitsEvenly()
+    {
+        ErrorBoxes boxes;
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
+        Calculate(*form, {{"2", "1"}, {"1", "2"}});
+        ResultsWindow& results = Analysed();
+        results.Tabs()->setCurrentIndex(1);
+        ContributionsChart& chart = *results.Contributions();
+        QVERIFY(!chart.isHidden());
+        QCOMPARE(chart.DataText(), "Альтернатива\tC1\tC2\tЦентр тяжести\n"
+                                   "A1\t0,916666666666667\t0,916666666666667\t1,83333333333333\n");
+        chart.replot();
+        const QPointF c1(chart.xAxis->coordToPixel(0.45), chart.yAxis->coordToPixel(1));
+        QCOMPARE(chart.SegmentText(c1), "A1 · C1: 0,916666666666667 (50 %)");
+        const QPointF c2(chart.xAxis->coordToPixel(1.4), chart.yAxis->coordToPixel(1));
+        QCOMPARE(chart.SegmentText(c2), "A1 · C2: 0,916666666666667 (50 %)");
+        QCOMPARE(chart.accessibleDescription(),
+                 "A1: C1 — 0,916666666666667 (50 %), C2 — 0,916666666666667 (50 %), "
+                 "центр тяжести 1,83333333333333.");
+        // Ctrl+C copies the shown tab: here the chart's data.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(results.Tabs()->tabBar(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), chart.DataText());
+    }
+
+    // What the tab says a grade would do is what "Расчет" does once that
+    // grade is typed.
+    void aChangedLeaderIsWhatTheCalculationThenGives()
+    {
+        ErrorBoxes boxes;
+        TypeScaleAndDraw(*form, EvenScale);
+        Calculate(*form, LeaderChanges);
+        ResultsWindow& results = Analysed();
+        const StabilityView& stability = *results.Stability();
+        QCOMPARE(stability.Leader->text(), "Лидер: A1.");
+        QCOMPARE(stability.Importance->rowCount(), 2);
+        QCOMPARE(stability.Importance->item(0, 2)->text(), "3");
+        QCOMPARE(stability.Importance->item(0, 3)->text(), "1: A2; 2: A1, A2");
+        QCOMPARE(stability.Importance->item(1, 2)->text(), "1–2");
+        QCOMPARE(stability.Importance->item(1, 3)->text(), "3: A1, A2");
+        QStringList steps;
+        for (int row = 0; row < stability.Ratings->rowCount(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < 4; ++col)
+                cells << stability.Ratings->item(row, col)->text();
+            steps << cells.join(" | ");
+        }
+        QCOMPARE(steps, (QStringList{"A1 · C1 | 3 | 2 | A2", "A1 · C2 | 2 | 1 | A2", "A2 · C1 | 2 | 3 | A2"}));
+        QCOMPARE(stability.Assignments->text(),
+                 "Лидер сохраняет первое место в 3 из 9 сочетаний важностей (33 %).");
+
+        const struct {
+            int col, row;
+            const char* grade;
+            QStringList first;
+        } retyped[] = {
+            {1, 1, "1", {"A2"}}, {1, 1, "2", {"A1", "A2"}}, {2, 1, "3", {"A1", "A2"}},
+            {1, 2, "2", {"A2"}}, {2, 2, "1", {"A2"}},       {1, 3, "3", {"A2"}},
+        };
+        for (const auto& r : retyped) {
+            const QString was = form->StringGrid1->Cells(r.col, r.row);
+            form->StringGrid1->SetCells(r.col, r.row, r.grade);
+            form->Button2->click();
+            QCOMPARE(FirstPlaces(*form), r.first);
+            form->StringGrid1->SetCells(r.col, r.row, was);
+        }
+    }
+
+    void linesInPlaceOfTheAnalysis()
+    {
+        ErrorBoxes boxes;
+        ResultsWindow& results = Opened();
+        // The curve of A1 stops advancing: A2 is never computed.
+        TypeScaleAndDraw(*form, {"0", "4000000", "3000000", "7000000", "6000000", "10000000"});
+        Calculate(*form, {{"3", "2"}, {"2", "3"}, {"3", "1"}});
+        const QString stopped =
+            "Расчет прерван: Too many points for one curve: X stops advancing at 70368744177664.";
+        QTRY_COMPARE(results.ContributionsLine()->text(), stopped);
+        QVERIFY(!results.ContributionsLine()->isHidden());
+        QCOMPARE(results.Stability()->Line->text(), stopped);
+        QVERIFY(results.Stability()->Leader->isHidden());
+
+        // A grade count that sets no scale: the parts, but no stability.
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
+        form->LabeledEdit1->setText("7");
+        Calculate(*form, {{"2", "1"}, {"1", "2"}});
+        QTRY_COMPARE(results.Stability()->Line->text(),
+                     "Число градаций «7» не задает шкалу: устойчивость не оценивается.");
+        QVERIFY(results.ContributionsLine()->isHidden());
+        QCOMPARE(results.Contributions()->Contributions().size(), 1u);
+    }
+
+    // Worked out once per calculation, after the result chart painted it,
+    // and not while the window is closed; the separator re-writes numbers.
+    void workedOutOncePerCalculationWhenShown()
+    {
+        ErrorBoxes boxes;
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
+        Calculate(*form, {{"2", "1"}, {"1", "2"}});
+        QTest::qWait(300);
+        QCOMPARE(form->Analysis.Computations(), 0);
+        // The texts are those of the click, whatever was typed since.
+        form->StringGrid1->SetCells(1, 2, "2");
+        ResultsWindow& results = Analysed();
+        QCOMPARE(form->Analysis.Computations(), 1);
+        QCOMPARE(results.Contributions()->DataText(),
+                 "Альтернатива\tC1\tC2\tЦентр тяжести\n"
+                 "A1\t0,916666666666667\t0,916666666666667\t1,83333333333333\n");
+
+        fuzzy::SetDecimalSeparator(".");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&results, &change);
+        QTRY_COMPARE(results.Contributions()->accessibleDescription(),
+                     "A1: C1 — 0.916666666666667 (50 %), C2 — 0.916666666666667 (50 %), центр тяжести "
+                     "1.83333333333333.");
+        QCOMPARE(form->Analysis.Computations(), 1);
+        fuzzy::SetDecimalSeparator(",");
+
+        // With the window open: not within the click, and only once the
+        // chart has painted the new curves.
+        int atPaint = -1;
+        struct PaintProbe : QObject {
+            std::function<void()> painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && painted)
+                    std::exchange(painted, nullptr)();
+                return false;
+            }
+        } probe;
+        probe.painted = [&] { atPaint = form->Analysis.Computations(); };
+        form->Chart2->installEventFilter(&probe);
+        form->Button2->click();
+        QCOMPARE(form->Analysis.Computations(), 1);
+        QTRY_COMPARE(form->Analysis.Computations(), 2);
+        QCOMPARE(atPaint, 1);
+        QTest::qWait(50);
+        QCOMPARE(form->Analysis.Computations(), 2);
+        form->Chart2->removeEventFilter(&probe);
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // An opened task is calculated as a click calculates it, and its tabs
+    // follow; one whose scale fails forgets the results before it.
+    void openedTasksAreAnalysedAsClicked()
+    {
+        ErrorBoxes boxes;
+        ResultsWindow& results = Opened();
+        const QString example = QStringLiteral(EXAMPLES_DIR "/convolution-example.quorvane");
+        form->Task->Open(example);
+        QTRY_VERIFY(form->Analysis.Computed());
+        QTRY_COMPARE(results.Contributions()->DataText(),
+                     "Альтернатива\tC1\tC2\tЦентр тяжести\n"
+                     "A1\t0,916666666666667\t0,916666666666667\t1,83333333333333\n");
+
+        QFile file(example);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject task = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonArray scale = task["scale"].toArray();
+        scale[0] = QJsonArray{"0", "один", ""};
+        task["scale"] = scale;
+        QTemporaryDir folder;
+        QFile broken(folder.filePath("broken.quorvane"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QJsonDocument(task).toJson());
+        broken.close();
+        form->Task->Open(broken.fileName());
+        QCOMPARE(boxes.Texts(), QStringList({"'один' is not a valid floating point value."}));
+        QVERIFY(!form->Analysis.HasCalculation());
+        QTRY_COMPARE(results.ContributionsLine()->text(), "Нажмите «Расчет», чтобы получить результаты.");
+        QCOMPARE(results.Stability()->Line->text(), "Нажмите «Расчет», чтобы получить результаты.");
+    }
+
+    void copyTakesTheShownTab()
+    {
+        ErrorBoxes boxes;
+        TypeScaleAndDraw(*form, EvenScale);
+        Calculate(*form, LeaderChanges);
+        ResultsWindow& results = Analysed();
+        results.Tabs()->setCurrentIndex(2);
+        QTest::qWait(0);
+        for (QWidget* focus : {static_cast<QWidget*>(results.Tabs()->tabBar()),
+                               static_cast<QWidget*>(results.Stability()->Importance)}) {
+            focus->setFocus();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), results.Stability()->DataText());
+        }
+        QVERIFY(results.Stability()->DataText().startsWith("Лидер: A1.\nКритерий\tВажность\t"));
+        results.Tabs()->setCurrentIndex(0);
+        QTest::keyClick(results.Table()->View(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("Альтернатива\tОт\t"));
+    }
+};
+
+QTEST_MAIN(ResultsTabsTest)
+#include "ResultsTabsTest.moc"

@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include "DialogSeam.h"
 #include "fuzzy/Errors.h"
 
 #include <QApplication>
@@ -13,20 +14,13 @@ namespace {
 // cutting them at its edge.
 constexpr int LongestUnbroken = 20;
 
-ErrorBoxRunner& ErrorBoxRunnerInUse()
-{
-    static ErrorBoxRunner runner;
-    return runner;
-}
+using ErrorBoxSeam = TDialogSeam<void, QMessageBox>;
 
 void ShowMessage(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithLineBreaks(message), QMessageBox::Ok,
                     QApplication::activeWindow());
-    if (ErrorBoxRunnerInUse())
-        ErrorBoxRunnerInUse()(box);
-    else
-        box.exec();
+    ErrorBoxSeam::Run(box, [](QMessageBox& shown) { shown.exec(); });
 }
 
 QString WithControlPictures(QString text)
@@ -132,5 +126,5 @@ void RunHandler(const std::function<void()>& handler, const TErrorSteps& steps)
 
 void SetErrorBoxRunner(ErrorBoxRunner runner)
 {
-    ErrorBoxRunnerInUse() = std::move(runner);
+    ErrorBoxSeam::Set(std::move(runner));
 }

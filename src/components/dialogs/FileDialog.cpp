@@ -1,27 +1,27 @@
 #include "FileDialog.h"
 
+#include "DialogSeam.h"
+
 #include <QFileDialog>
+
+#include <utility>
 
 namespace {
 
-FileDialogRunner& FileDialogRunnerInUse()
-{
-    static FileDialogRunner runner;
-    return runner;
-}
+using FileDialogSeam = TDialogSeam<QString, QFileDialog>;
 
 } // namespace
 
 void SetFileDialogRunner(FileDialogRunner runner)
 {
-    FileDialogRunnerInUse() = std::move(runner);
+    FileDialogSeam::Set(std::move(runner));
 }
 
 QString RunFileDialog(QFileDialog& dialog)
 {
-    if (FileDialogRunnerInUse())
-        return FileDialogRunnerInUse()(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return FileDialogSeam::Run(dialog, [](QFileDialog& shown) -> QString {
+        if (shown.exec() != QDialog::Accepted || shown.selectedFiles().isEmpty())
+            return {};
+        return shown.selectedFiles().front();
+    });
 }

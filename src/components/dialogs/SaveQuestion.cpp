@@ -1,28 +1,26 @@
 #include "SaveQuestion.h"
 
+#include "DialogSeam.h"
+
 #include <QMessageBox>
 
 #include <utility>
 
 namespace {
 
-SaveQuestionRunner& SaveQuestionRunnerInUse()
-{
-    static SaveQuestionRunner runner;
-    return runner;
-}
+using SaveQuestionSeam = TDialogSeam<QAbstractButton*, QMessageBox>;
 
 } // namespace
 
 void SetSaveQuestionRunner(SaveQuestionRunner runner)
 {
-    SaveQuestionRunnerInUse() = std::move(runner);
+    SaveQuestionSeam::Set(std::move(runner));
 }
 
 QAbstractButton* AskSaveQuestion(QMessageBox& box)
 {
-    if (SaveQuestionRunnerInUse())
-        return SaveQuestionRunnerInUse()(box);
-    box.exec();
-    return box.clickedButton();
+    return SaveQuestionSeam::Run(box, [](QMessageBox& shown) {
+        shown.exec();
+        return shown.clickedButton();
+    });
 }

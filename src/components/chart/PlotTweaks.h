@@ -8,6 +8,13 @@
 // Why they exist: the plot's layout asks a title for its least and greatest
 // size at every pass, and an axis measures each tick label at every margin
 // calculation and again to draw it, each time laying out the text anew.
+// Counted in instructions, which repeat from run to run: in one child of
+// `first_click_bench --child <top>` (the window opened, both commands
+// clicked once, five times more, then once in a second window) run under
+// `valgrind --tool=callgrind --toggle-collect='QCustomPlot::replot*'`, the
+// charts' replots took 47.3 M instructions with these and 49.7 M with
+// QCustomPlot's own title and painter on [0, 1], 42.6 M and 45.1 M on
+// [0, 10^6]; about 1 % of the whole child's 174 M.
 
 #include "QCustomPlotHeaders.h"
 

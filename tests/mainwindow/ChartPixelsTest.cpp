@@ -5,7 +5,7 @@
 
 // Both charts after both commands, on a narrow and a wide scale, as a whole
 // and moved about, compared pixel for pixel with the images kept in
-// tests/data/chart-pixels: whatever the drawing does faster, it must light
+// tests/mainwindow/data/chart-pixels: whatever the drawing does faster, it must light
 // the very same pixels.
 namespace {
 

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -207,23 +208,11 @@ void CalculationOfFullTask(benchmark::State& state)
 }
 BENCHMARK(CalculationOfFullTask)->Unit(benchmark::kMicrosecond);
 
-// Everything both results tabs show of the full task, from the texts copied
+// Everything both results tabs show of a full task, from the texts copied
 // at the click: 6 ^ 6 = 46 656 assignments of importances among the trials.
-// per_calculation is its time over that of the calculation above.
-void WholeAnalysisOfFullTask(benchmark::State& state)
+void AnalyseWholeTask(benchmark::State& state, const TCellSource& reference, const TCellSource& scale)
 {
-    SetDecimalSeparator(".");
-    const TypedReference reference;
-    const TypedScale scale;
-    using Clock = std::chrono::steady_clock;
-    const int calculations = 2000;
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < calculations; ++i)
-        CalculateFullTask(FullTask());
-    const double calculation = std::chrono::duration<double>(Clock::now() - start).count() / calculations;
-
     TAssignmentCount count;
-    const Clock::time_point loopStart = Clock::now();
     for (auto _ : state) {
         const TParsedTask task(TTaskSnapshot(reference, scale, "6", "6", "6"));
         benchmark::DoNotOptimize(CriterionParts(task).data());
@@ -231,14 +220,62 @@ void WholeAnalysisOfFullTask(benchmark::State& state)
         count = stability->Assignments;
         benchmark::DoNotOptimize(count);
     }
-    const double analysis =
-        std::chrono::duration<double>(Clock::now() - loopStart).count() / static_cast<double>(state.iterations());
     state.counters["assignments"] = static_cast<double>(count.Total);
     state.counters["kept"] = static_cast<double>(count.Kept);
+}
+
+// The typed full task; per_calculation is the analysis' time over that of
+// the calculation above.
+void WholeAnalysisOfFullTask(benchmark::State& state)
+{
+    SetDecimalSeparator(".");
+    using Clock = std::chrono::steady_clock;
+    const int calculations = 2000;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < calculations; ++i)
+        CalculateFullTask(FullTask());
+    const double calculation = std::chrono::duration<double>(Clock::now() - start).count() / calculations;
+
+    const Clock::time_point loopStart = Clock::now();
+    AnalyseWholeTask(state, TypedReference(), TypedScale());
+    const double analysis =
+        std::chrono::duration<double>(Clock::now() - loopStart).count() / static_cast<double>(state.iterations());
     state.counters["calculation_us"] = calculation * 1e6;
     state.counters["per_calculation"] = analysis / calculation;
 }
 BENCHMARK(WholeAnalysisOfFullTask)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A full task in which every trial is a near-tie: grades 5 and 6 are
+// [10, 12] and [10, 12 + 2^-49], the next double, A1 rates every criterion
+// 5, A2 every one 6, and the others lower grades g = [g, g + 2]; whatever
+// the importances, A1's and A2's centres differ in their last bits only.
+class NearTieScale : public TCellSource {
+public:
+    std::string Cell(int col, int row) const override
+    {
+        const double from = row < 5 ? row : 10;
+        const double to = row < 5 ? row + 2 : row == 5 ? 12 : std::nextafter(12.0, 13.0);
+        return RealToText(col == 1 ? from : col == 2 ? to : ComputeMiddle(from, to));
+    }
+};
+
+class NearTieReference : public TCellSource {
+public:
+    std::string Cell(int col, int row) const override
+    {
+        if (row == ImportanceRow)
+            return std::to_string(col);
+        const int alternative = row - 1;
+        return std::to_string(alternative <= 2 ? alternative + 4 : (col + alternative) % 4 + 1);
+    }
+};
+
+void WholeAnalysisOfNearTieTask(benchmark::State& state)
+{
+    SetDecimalSeparator(".");
+    AnalyseWholeTask(state, NearTieReference(), NearTieScale());
+}
+BENCHMARK(WholeAnalysisOfNearTieTask)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

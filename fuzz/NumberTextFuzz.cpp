@@ -210,6 +210,14 @@ void CheckReal(std::string_view text)
     const Extended tolerance = std::max<Extended>(std::fabs(*value) * 5.01e-15L, LDBL_TRUE_MIN);
     if (!(std::fabs(back - *value) <= tolerance))
         Fail("round trip through RealToText", text);
+
+    // Written alike exactly where the texts are equal: with the values a
+    // step away, and with the one its own text reads as.
+    const Extended written = *value;
+    for (const Extended other : {std::nextafter(written, Extended(INFINITY)),
+                                 std::nextafter(written, Extended(-INFINITY)), back, written + written * 1e-15L})
+        if (WrittenAlike(written, other) != (RealToText(written) == RealToText(other)))
+            Fail("written alike where the texts are equal", text);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Errors.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #if defined(_WIN32)
@@ -244,6 +245,109 @@ std::string ChangeSeparator(std::string_view text, std::string_view from, std::s
     std::string changed(text);
     changed.replace(separatorAt, oldSeparator.size(), SeparatorOf(to));
     return changed;
+}
+
+namespace {
+
+// What RealToText writes of a finite value: its sign, its 15 significant
+// digits as a whole number in [10^14, 10^15) and the decimal exponent E of
+// value = 0.d1d2...d15 x 10^E.
+struct TWrittenDigits {
+    bool Negative = false;
+    std::uint64_t Digits = 0;
+    int Exponent = 0;
+    bool operator==(const TWrittenDigits&) const = default;
+};
+
+constexpr std::uint64_t PowerOfTen(int n)
+{
+    std::uint64_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
+// SignificantDigits(magnitude, 18) as a number, from one quotient of 128-bit
+// integers: magnitude = mantissa x 2^shift exactly, over 10^(E - 18). False
+// where those do not hold it: below 0.01 and from 10^37 up.
+bool EighteenDigits(Extended magnitude, std::uint64_t& digits, int& exponent)
+{
+    using Wide = unsigned __int128;
+    int binary = 0;
+    const Extended fraction = std::frexp(magnitude, &binary);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = binary - 64;
+    // A guess that may be one off either way; the quotient's size tells.
+    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = exponent - 18;
+        if (scale < -19 || scale > 19 || shift > 63 || shift < -120 || (scale <= 0 && shift > 0))
+            return false;
+        Wide quotient = 0;
+        Wide remainder = 0;
+        Wide denominator = 0;
+        if (scale <= 0) {
+            // Over a power of two: shifts alone. Below 10^18 the shift is
+            // to the right.
+            const Wide numerator = Wide(mantissa) * PowerOfTen(-scale);
+            denominator = Wide(1) << -shift;
+            quotient = numerator >> -shift;
+            remainder = numerator & (denominator - 1);
+        } else {
+            Wide numerator = mantissa;
+            denominator = PowerOfTen(scale);
+            if (shift >= 0)
+                numerator <<= shift;
+            else
+                denominator <<= -shift;
+            quotient = numerator / denominator;
+            remainder = numerator % denominator;
+        }
+        if (quotient < PowerOfTen(17)) {
+            --exponent;
+            continue;
+        }
+        if (quotient >= PowerOfTen(18)) {
+            ++exponent;
+            continue;
+        }
+        digits = static_cast<std::uint64_t>(quotient);
+        const Wide rest = denominator - remainder;
+        if (remainder > rest || (remainder == rest && digits % 2 == 1))
+            ++digits; // 10^18 after a carry, which reads as SignificantDigits' 10^17 and E + 1
+        return true;
+    }
+    return false;
+}
+
+TWrittenDigits WrittenDigits(Extended value)
+{
+    TWrittenDigits written;
+    written.Negative = value < 0;
+    std::uint64_t eighteen = 0;
+    if (!EighteenDigits(std::fabs(value), eighteen, written.Exponent)) {
+        eighteen = 0;
+        for (const char digit : SignificantDigits(value, 18, written.Exponent))
+            eighteen = eighteen * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    // Half up on the 16th digit, as RealToText cuts.
+    written.Digits = eighteen / 1000 + (eighteen % 1000 >= 500 ? 1 : 0);
+    if (written.Digits == PowerOfTen(15)) {
+        written.Digits = PowerOfTen(14);
+        ++written.Exponent;
+    }
+    return written;
+}
+
+} // namespace
+
+bool WrittenAlike(Extended a, Extended b)
+{
+    if (a == b || (std::isnan(a) && std::isnan(b)))
+        return true;
+    if (!std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0)
+        return false;
+    return WrittenDigits(a) == WrittenDigits(b);
 }
 
 std::string RealToText(Extended value)

@@ -28,6 +28,10 @@ std::string ChangeSeparator(std::string_view text, std::string_view from, std::s
 // General format with 15 significant digits and the current separator.
 std::string RealToText(Extended value);
 
+// Whether RealToText writes the two values alike, whatever the separator.
+// Quick where the values are near 0.01 ... 10^37: no text is written.
+bool WrittenAlike(Extended a, Extended b);
+
 // Takes a separator setting: exactly one character (code point) is used as
 // it is, anything else gives ".".
 void SetDecimalSeparator(std::string_view setting);

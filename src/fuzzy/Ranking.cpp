@@ -10,7 +10,7 @@ std::vector<int> PlacesLargestFirst(const std::vector<Extended>& values)
     for (const Extended value : values) {
         int place = 1;
         for (const Extended other : values)
-            place += other > value;
+            place += CompareAsWritten(other, value) > 0;
         places.push_back(place);
     }
     return places;

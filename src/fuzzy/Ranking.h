@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Grade.h"
+#include "NumberText.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,26 +17,44 @@ inline Extended Centroid(const TGrade& grade)
     return (Extended(grade.From) + grade.Middle + grade.To) / 3;
 }
 
-// The place of each value when the values are ordered largest first; equal
-// values share a place, and the next place counts all before it (1, 1, 3).
+// How two values compare as the cells write them: 0 where RealToText writes
+// them alike, otherwise -1 or 1 as a is below or above b. A value that is
+// not a number is neither below nor above any other. Values at least one
+// unit of the 15th significant digit of the larger apart are written apart,
+// which settles most pairs without writing digits.
+inline int CompareAsWritten(Extended a, Extended b)
+{
+    if (a == b || std::isnan(a) || std::isnan(b))
+        return 0;
+    // The unit is at most 10^-14 of the larger; the margin covers rounding.
+    const Extended larger = std::fabs(a) < std::fabs(b) ? std::fabs(b) : std::fabs(a);
+    const bool apart = larger >= 0x1p-16000L && std::fabs(a - b) >= larger * 1.0000001e-14L;
+    if (!apart && WrittenAlike(a, b))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+// The place of each value when the values are ordered largest first, as
+// written: values written alike share a place, and the next place counts
+// all before it (1, 1, 3).
 std::vector<int> PlacesLargestFirst(const std::vector<Extended>& values);
 
-// The values that PlacesLargestFirst gives place 1, those with no larger
-// value, as bits: bit i for values[i]. At most 32 values. Allocates
-// nothing, for the many trials of one task.
+// The values that PlacesLargestFirst gives place 1, those with none above
+// them as written, as bits: bit i for values[i]. At most 32 values.
+// Allocates nothing, for the many trials of one task.
 inline std::uint32_t FirstPlaces(const Extended* values, std::size_t count)
 {
     if (count == 0)
         return 0;
-    // Without NaN no value is larger than the largest, and every other
-    // value is below it.
+    // Without NaN no value is larger than the largest, and the values
+    // written as it is are those not below it.
     Extended largest = values[0];
     for (std::size_t i = 1; i < count; ++i)
         if (values[i] > largest)
             largest = values[i];
     std::uint32_t first = 0;
     for (std::size_t i = 0; i < count; ++i)
-        if (!(values[i] < largest))
+        if (CompareAsWritten(values[i], largest) >= 0)
             first |= std::uint32_t(1) << i;
     return first;
 }

@@ -106,10 +106,11 @@ private:
 
     // The last criterion's terms added and the leader checked at once, one
     // alternative after another, the leader's first: the first places are
-    // the leader's exactly when its alternatives share one centre and every
-    // other centre is below it, so the first alternative to break that
-    // decides, and the rest need no sums. (An overflow among them would
-    // only leave the trial without a leader: not kept either way.)
+    // the leader's exactly when its alternatives' centres are written alike
+    // and every other centre is below theirs as written, so the first
+    // alternative to break that decides, and the rest need no sums. (An
+    // overflow among them would only leave the trial without a leader: not
+    // kept either way.)
     bool LastTermsKeepLeader(const double* before, const Extended* terms) const
     {
         if (alternatives_ == 0)
@@ -125,9 +126,12 @@ private:
             if (std::isinf(grade.From) || std::isinf(grade.To) || std::isinf(grade.Middle))
                 return false;
             const Extended centre = Centroid(grade);
-            if (n == 0)
+            if (n == 0) {
                 leading = centre;
-            else if ((leader_ >> i & 1) ? centre != leading : !(centre < leading))
+                continue;
+            }
+            const int order = CompareAsWritten(centre, leading);
+            if ((leader_ >> i & 1) ? order != 0 : order >= 0)
                 return false;
         }
         return true;

@@ -1,5 +1,7 @@
 #include "ResultsModel.h"
 
+#include "fuzzy/Ranking.h"
+
 #include <QFont>
 
 #include <algorithm>
@@ -105,9 +107,10 @@ std::vector<int> ResultsModel::SortedAlternatives() const
         }
         return alternative;
     };
-    // Equal values stay in the order of the alternatives, either way.
+    // Values written alike stay in the order of the alternatives, either way.
     std::stable_sort(alternatives.begin(), alternatives.end(), [&](int a, int b) {
-        return sortOrder_ == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
+        const int order = fuzzy::CompareAsWritten(key(a), key(b));
+        return sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
     });
     return alternatives;
 }

@@ -347,6 +347,48 @@ TEST_F(NumberText, RoundTripsWithinFifteenDigits)
     }
 }
 
+// Values written alike are those whose texts are equal: around the places
+// where the 15th digit turns (halves, a carry into the next power of ten,
+// the 18 digits' own rounding deciding the 16th), within and beyond the
+// range that is worked out without writing digits, and of either sign.
+TEST_F(NumberText, WritesValuesAlikeExactlyWhereTheirTextsAreEqual)
+{
+    const char* const bases[] = {
+        "0.7466666666666665", "2.000000000000005", "9.999999999999995", "1.00000000000000499999",
+        "123456789012345.5", "1e15", "999999999999999500", "1.5e20", "3.4028236692093846e37", "0.01",
+        "0.0099999999999999995", "0.099999999999999999999", "9.9999999999999999999", "9.9999999999999999999e17",
+        "1e-3", "2.5e-300", "1e-4940", "1e4000", "-0.7466666666666665"};
+    for (const char* base : bases) {
+        const Extended start = TextToReal(base);
+        Extended value = start;
+        for (int step = 0; step < 32; ++step)
+            value = std::nextafter(value, Extended(-INFINITY));
+        for (int step = 0; step < 64; ++step) {
+            const Extended next = std::nextafter(value, Extended(INFINITY));
+            EXPECT_EQ(WrittenAlike(value, next), RealToText(value) == RealToText(next)) << base << " " << step;
+            EXPECT_EQ(WrittenAlike(start, value), RealToText(start) == RealToText(value)) << base << " " << step;
+            // A unit of the 15th digit away, more or less: a value's digits
+            // counted one too many or too few would tell here.
+            for (const Extended relative : {3e-16L, 7e-16L, 1.3e-15L, 4e-15L, 9e-15L, 2e-14L}) {
+                const Extended other = value + value * relative;
+                EXPECT_EQ(WrittenAlike(value, other), RealToText(value) == RealToText(other)) << base << " " << step;
+            }
+            value = next;
+        }
+    }
+    // Values far apart, and those that are not finite or zero.
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    EXPECT_TRUE(WrittenAlike(nan, nan));
+    EXPECT_FALSE(WrittenAlike(nan, 1));
+    EXPECT_TRUE(WrittenAlike(inf, inf));
+    EXPECT_FALSE(WrittenAlike(inf, -inf));
+    EXPECT_TRUE(WrittenAlike(0.0L, -0.0L));
+    EXPECT_FALSE(WrittenAlike(0, LDBL_TRUE_MIN));
+    EXPECT_FALSE(WrittenAlike(1, -1));
+    EXPECT_FALSE(WrittenAlike(2, 3));
+}
+
 TEST_F(NumberText, ChangesTheSeparatorOfRealTextsOnly)
 {
     const struct {

@@ -31,6 +31,11 @@ TEST(Places, LargestFirstAndTiesShare)
         {{1, 3, 3, 2, 3}, {5, 1, 1, 4, 1}},
         {{5}, {1}},
         {{}, {}},
+        // Written alike, 2 and 2.0000000000000004 share a place; a unit of
+        // the 15th digit apart they do not.
+        {{2, 2 + 0x1p-52L, 1}, {1, 1, 3}},
+        {{2 + 0x1p-52L, 2, 2 + 2e-14L}, {2, 2, 1}},
+        {{0.7466666666666666L, 0.7466666666666668L, 0.7466666666666676L}, {2, 2, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlacesLargestFirst(c.values), c.places);

@@ -243,7 +243,7 @@ TEST_F(Stability, ATieLeadsTogetherAndAnyChangeOfWeightBreaksIt)
     EXPECT_EQ(stability.Changes.size(), 6u);
 }
 
-TEST_F(Stability, ANearTieIsDecidedByTheSumsInExtendedPrecision)
+TEST_F(Stability, ANearTieKeepsItsSumsInExtendedPrecisionAndLeadsTogetherAsWritten)
 {
     const TParsedTask task(NearTie().Snapshot());
     ASSERT_TRUE(task.Complete());
@@ -251,10 +251,12 @@ TEST_F(Stability, ANearTieIsDecidedByTheSumsInExtendedPrecision)
     ASSERT_EQ(static_cast<double>(TextToReal(TwoPlusTiny)), 2.0);
     EXPECT_EQ(task.Results()[0].Middle, 2 + 0x1p-51);
     EXPECT_EQ(task.Results()[1].Middle, 2.0);
+    // Both centres are written 2.33333333333333: the two lead together.
+    EXPECT_EQ(RealToText(Centroid(task.Results()[0])), RealToText(Centroid(task.Results()[1])));
     const TStability stability = Analyse(NearTie());
-    EXPECT_EQ(AlternativesIn(stability.Leader), std::vector<int>{1});
-    // C2 at grade 4 gives A1 the exact 2: the tie.
-    ExpectTrial(stability.Importance[1].Trials[3], 4, false, {1, 2});
+    EXPECT_EQ(AlternativesIn(stability.Leader), std::vector<int>({1, 2}));
+    // C2 at grade 4 gives A1 the exact 2: still the same first place.
+    ExpectTrial(stability.Importance[1].Trials[3], 4, true, {1, 2});
 }
 
 TEST_F(Stability, ARowThatDoesNotReadLeavesItsTrialsWithoutLeader)

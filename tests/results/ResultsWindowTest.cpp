@@ -3,6 +3,7 @@
 #include "results/ResultsModel.h"
 #include "results/ResultsTable.h"
 #include "results/ResultsWindow.h"
+#include "results/StabilityView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -10,7 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -129,6 +132,82 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(table.View(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), data);
+    }
+
+    // Centres written alike share a place in every view, whatever their
+    // last bits; centres written apart keep their own.
+    void centresWrittenAlikeShareAPlaceInEveryView_data()
+    {
+        QTest::addColumn<QStringList>("scale");
+        QTest::addColumn<Rows>("reference");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<QString>("leader");
+        // A1 adds its products as t1 + t2 + t3, A2 the same ones as
+        // t3 + t2 + t1: both are written 0,746666666666667.
+        QTest::newRow("the same products in another order")
+            << QStringList{"0,1", "0,3", "0,2", "0,6", "0,3", "0,9"}
+            << Rows{{"3", "2", "3"}, {"1", "2", "3"}, {"3", "2", "1"}, {"2", "3", "1"}}
+            << QStringList{"1", "1", "3"} << "Лидер: A1, A2.";
+        // Weighted by [0,5; 1,5], a rating [0; t] has the centre 2t / 3:
+        // 2 for A1, and for A2 one above it in the 16th digit, or in the
+        // 15th.
+        QTest::newRow("apart beyond the 15th digit")
+            << QStringList{"0,5", "1,5", "0", "3", "0", "3,000000000000003"} << Rows{{"1"}, {"2"}, {"3"}}
+            << QStringList{"1", "1"} << "Лидер: A1, A2.";
+        QTest::newRow("apart in the 15th digit") << QStringList{"0,5", "1,5", "0", "3", "0", "3,00000000000003"}
+                                                 << Rows{{"1"}, {"2"}, {"3"}} << QStringList{"2", "1"}
+                                                 << "Лидер: A2.";
+    }
+    void centresWrittenAlikeShareAPlaceInEveryView()
+    {
+        QFETCH(QStringList, scale);
+        QFETCH(Rows, reference);
+        QFETCH(QStringList, places);
+        QFETCH(QString, leader);
+        ErrorBoxes boxes;
+        ResultsWindow& results = OpenedResults(*form);
+        TypeScale(*form, scale);
+        form->LabeledEdit4->setText(QString::number(reference[0].size()));
+        Calculate(*form, reference);
+        QCOMPARE(boxes.Texts(), QStringList());
+        // The fixture's teeth: the first two centres differ in their bits.
+        QVERIFY(form->Calculation.Centroid(1) != form->Calculation.Centroid(2));
+
+        QStringList shown;
+        QList<int> first;
+        for (const QStringList& row : Shown(*results.Table()))
+            shown << row.last();
+        for (int row = 0; row < places.size(); ++row)
+            if (places[row] == "1")
+                first << row;
+        QCOMPARE(shown, places);
+        QCOMPARE(BoldRows(*results.Table()), first);
+        QStringList copied;
+        for (const QString& line : CopiedChartData(*form->Chart2).split('\n', Qt::SkipEmptyParts).mid(1))
+            copied << line.section('\t', -1);
+        QCOMPARE(copied, places);
+        QStringList spoken;
+        form->Chart2->replot();
+        const QRegularExpression place("место (\\d)");
+        for (auto match = place.globalMatch(form->Chart2->accessibleDescription()); match.hasNext();)
+            spoken << match.next().captured(1);
+        QCOMPARE(spoken, places);
+        // Sorted by centre, centres written alike keep the order of their
+        // alternatives, either way.
+        const auto a1BeforeA2 = [&](Qt::SortOrder order) {
+            results.Table()->View()->sortByColumn(int(TResultColumn::Centroid), order);
+            QStringList names;
+            for (const QStringList& row : Shown(*results.Table()))
+                names << row.front();
+            return names.indexOf("A1") < names.indexOf("A2");
+        };
+        QCOMPARE(a1BeforeA2(Qt::DescendingOrder), places[0] == places[1]);
+        QVERIFY(a1BeforeA2(Qt::AscendingOrder));
+
+        results.Tabs()->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitFor([&] { return form->Analysis.Computed(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(results.Stability()->Leader->text(), leader);
     }
 
     // However a calculation ends, the alternatives whose triangle it

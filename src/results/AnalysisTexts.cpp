@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace AnalysisTexts {
 namespace {
 
@@ -154,6 +156,44 @@ QString ContributionsDescription(const std::vector<fuzzy::TContribution>& contri
                      QStringLiteral("центр тяжести ") + FromReal(contribution.Centre) + u'.';
     }
     return lines.join(u'\n');
+}
+
+QStringList IndexHeads()
+{
+    return {QStringLiteral("Альтернатива"), QStringLiteral("Центр тяжести"),
+            QStringLiteral("Градуированное среднее"), QStringLiteral("Знаковое расстояние"),
+            QStringLiteral("Возможность превосходства")};
+}
+
+QStringList IndexRow(int alternative, const TIndexRankings& rankings)
+{
+    const auto at = static_cast<std::size_t>(alternative - 1);
+    QStringList row{Alternative(alternative)};
+    for (const fuzzy::TIndexRanking& ranking : rankings)
+        row << FromReal(ranking.Values[at]) + QStringLiteral(" (%1)").arg(ranking.Places[at]);
+    return row;
+}
+
+QString IndicesLine(const TIndexRankings& rankings)
+{
+    std::array<fuzzy::TAlternativeSet, fuzzy::RankingIndexCount> leaders{};
+    for (std::size_t index = 0; index < rankings.size(); ++index)
+        for (std::size_t i = 0; i < rankings[index].Places.size(); ++i)
+            if (rankings[index].Places[i] == 1)
+                leaders[index] |= fuzzy::TAlternativeSet(1) << i;
+    if (std::all_of(leaders.begin(), leaders.end(),
+                    [&](fuzzy::TAlternativeSet set) { return set == leaders[0]; })) {
+        const bool shared = (leaders[0] & (leaders[0] - 1)) != 0;
+        return (shared ? QStringLiteral("Все индексы называют лидерами ")
+                       : QStringLiteral("Все индексы называют лидером ")) +
+               AlternativeNames(leaders[0]) + u'.';
+    }
+    const QString names[] = {QStringLiteral("центр тяжести"), QStringLiteral("градуированное среднее"),
+                             QStringLiteral("знаковое расстояние"), QStringLiteral("возможность превосходства")};
+    QStringList parts;
+    for (std::size_t index = 0; index < leaders.size(); ++index)
+        parts << names[index] + QStringLiteral(" — ") + AlternativeNames(leaders[index]);
+    return QStringLiteral("Индексы расходятся: ") + parts.join(QStringLiteral("; ")) + u'.';
 }
 
 } // namespace AnalysisTexts

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "fuzzy/Contributions.h"
+#include "fuzzy/Indices.h"
 #include "fuzzy/Stability.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <vector>
 
-// What the results window's tabs "Вклад критериев" and "Устойчивость" say of
-// one calculation's analysis. Numbers are written as the cells write them,
+// What the results window's tabs "Вклад критериев", "Устойчивость" and
+// "Индексы" say of one calculation's analysis. Numbers are written as the cells write them,
 // with the separator current when the text is made, so a change of the
 // separator only calls these again.
 namespace AnalysisTexts {
@@ -53,5 +56,15 @@ QString PartText(int alternative, int criterion, const fuzzy::TContribution& con
 QString ContributionsData(const std::vector<fuzzy::TContribution>& contributions);
 // Each alternative's parts in words, one line each, for screen readers.
 QString ContributionsDescription(const std::vector<fuzzy::TContribution>& contributions);
+
+using TIndexRankings = std::array<fuzzy::TIndexRanking, fuzzy::RankingIndexCount>;
+// "Альтернатива", "Центр тяжести", "Градуированное среднее", "Знаковое
+// расстояние", "Возможность превосходства".
+QStringList IndexHeads();
+// "A1", then each index's value and its place: "0,746666666666667 (1)".
+QStringList IndexRow(int alternative, const TIndexRankings& rankings);
+// "Все индексы называют лидером A2." where every index has the same first
+// place, else "Индексы расходятся: " and each index's leaders.
+QString IndicesLine(const TIndexRankings& rankings);
 
 } // namespace AnalysisTexts

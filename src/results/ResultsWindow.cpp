@@ -2,6 +2,7 @@
 
 #include "AnalysisTexts.h"
 #include "ContributionsChart.h"
+#include "IndicesView.h"
 #include "ResultsAnalysis.h"
 #include "ResultsLine.h"
 #include "ResultsTable.h"
@@ -79,6 +80,14 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     stabilityPage->setWidget(stability_);
     tabs_->addTab(stabilityPage, QStringLiteral("Устойчивость"));
 
+    auto* indicesPage = new QScrollArea(tabs_);
+    indicesPage->setWidgetResizable(true);
+    indicesPage->setFrameShape(QFrame::NoFrame);
+    indices_ = new IndicesView(indicesPage);
+    indicesPage->setWidget(indices_);
+    indicesPage_ = indicesPage;
+    tabs_->addTab(indicesPage, QStringLiteral("Индексы"));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);
@@ -118,6 +127,8 @@ QString ResultsWindow::ShownData() const
                                                                      : contributionsLine_->text() + u'\n';
     if (tabs_->currentWidget() == table_)
         return ResultsData(calculation_);
+    if (tabs_->currentWidget() == indicesPage_)
+        return indices_->DataText();
     return stability_->DataText();
 }
 
@@ -160,6 +171,11 @@ void ResultsWindow::ShowAnalysis()
     // The same texts, the same steps: the copy stops where the command did.
     if (!task.Complete())
         return ShowAnalysisLine(QStringLiteral("Расчет прерван: ") + QString::fromStdString(task.Failure()));
+    // Of the triangles as the results table holds them.
+    std::vector<fuzzy::TGrade> triangles;
+    for (int alternative = 1; alternative <= calculation_.ComputedCount(); ++alternative)
+        triangles.push_back(calculation_.Triangle(alternative));
+    indices_->ShowIndices(fuzzy::RankByIndices(triangles));
     contributions_->SetContributions(analysis_.Contributions());
     contributionsPage_->setCurrentWidget(contributions_);
     if (analysis_.Stability())
@@ -173,6 +189,7 @@ void ResultsWindow::ShowAnalysisLine(const QString& line)
     contributionsLine_->setText(line);
     contributionsPage_->setCurrentWidget(contributionsLine_);
     stability_->ShowLine(line);
+    indices_->ShowLine(line);
 }
 
 void ResultsWindow::PlaceBesideOwner()
@@ -238,6 +255,7 @@ void ResultsWindow::changeEvent(QEvent* event)
         QTimer::singleShot(0, table_, &ResultsTable::Renew);
         // The numbers only: nothing is worked out again.
         QTimer::singleShot(0, contributions_, &ContributionsChart::RewriteNumbers);
+        QTimer::singleShot(0, indices_, &IndicesView::RewriteNumbers);
     }
     QWidget::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ContributionsChart;
+class IndicesView;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -14,8 +15,8 @@ class TCalculation;
 // The results of the last "Расчет" in a modeless tool window of their own,
 // "Результаты", owned by the main window: it closes with it, and the
 // owner's shortcuts work in it too; Escape closes it. Its pages are widgets of their own, in
-// tabs: "Итоги", the table; "Вклад критериев" and "Устойчивость", the
-// analysis of the same calculation. The analysis is worked out once per
+// tabs: "Итоги", the table; "Вклад критериев", "Устойчивость" and
+// "Индексы", the analysis of the same calculation. The analysis is worked out once per
 // calculation, after `resultChart` has painted the calculation's curves, and
 // not while the window is closed.
 class ResultsWindow : public QWidget {
@@ -31,6 +32,7 @@ public:
     // The line the contributions tab shows in place of its chart.
     QLabel* ContributionsLine() const { return contributionsLine_; }
     StabilityView* Stability() const { return stability_; }
+    IndicesView* Indices() const { return indices_; }
 
     // What Ctrl+C copies: the shown tab's table, or its chart's data.
     QString ShownData() const;
@@ -66,6 +68,8 @@ private:
     QLabel* contributionsLine_ = nullptr;
     ContributionsChart* contributions_ = nullptr;
     StabilityView* stability_ = nullptr;
+    QWidget* indicesPage_ = nullptr;
+    IndicesView* indices_ = nullptr;
     bool placed_ = false;
     // The analysis shown is not that of the last calculation.
     bool stale_ = true;

@@ -29,7 +29,4 @@ public:
     QLabel* NoStepChanges;
     QLabel* Assignments;
     QLabel* Line;
-
-private:
-    void FitHeight(QTableWidget& table);
 };

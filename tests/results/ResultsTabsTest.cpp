@@ -3,6 +3,7 @@
 #include "mainwindow/TaskDocument.h"
 #include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
+#include "results/IndicesView.h"
 #include "results/ResultsTable.h"
 #include "results/ResultsWindow.h"
 #include "results/StabilityView.h"
@@ -76,12 +77,14 @@ private slots:
         QStringList tabs;
         for (int i = 0; i < results.Tabs()->count(); ++i)
             tabs << results.Tabs()->tabText(i);
-        QCOMPARE(tabs, (QStringList{"Итоги", "Вклад критериев", "Устойчивость"}));
-        // Before the first calculation both new tabs say what the table says.
+        QCOMPARE(tabs, (QStringList{"Итоги", "Вклад критериев", "Устойчивость", "Индексы"}));
+        // Before the first calculation the other tabs say what the table says.
         const QString press = "Нажмите «Расчет», чтобы получить результаты.";
         QCOMPARE(results.ContributionsLine()->text(), press);
         QVERIFY(!results.ContributionsLine()->isHidden());
         QCOMPARE(results.Stability()->Line->text(), press);
+        QCOMPARE(results.Indices()->Line->text(), press);
+        QVERIFY(results.Indices()->Table->isHidden());
 
         results.Tabs()->setCurrentIndex(2);
         results.close();
@@ -173,6 +176,8 @@ private slots:
         QVERIFY(!results.ContributionsLine()->isHidden());
         QCOMPARE(results.Stability()->Line->text(), stopped);
         QVERIFY(results.Stability()->Leader->isHidden());
+        QCOMPARE(results.Indices()->Line->text(), stopped);
+        QVERIFY(results.Indices()->Table->isHidden());
 
         // A grade count that sets no scale: the parts, but no stability.
         TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
@@ -182,6 +187,63 @@ private slots:
                      "Число градаций «7» не задает шкалу: устойчивость не оценивается.");
         QVERIFY(results.ContributionsLine()->isHidden());
         QCOMPARE(results.Contributions()->Contributions().size(), 1u);
+    }
+
+    // Weighted by [0,5; 1,5], A1 = [4; 6] becomes (2; 5; 9) and A2 = [0; 8,6]
+    // (0; 4,3; 12,9): A2's mass lies further right, A1's peak higher. By
+    // hand: centres 16/3 and 17,2/3, graded means 31/6 and 30,1/6, signed
+    // distances 21/4 and 21,5/4; A1 is at least A2 for certain, A2 at least
+    // A1 with 10,9 / (10,9 + 0,7).
+    void indicesNameTheLeaderOfEach()
+    {
+        ErrorBoxes boxes;
+        TypeScaleAndDraw(*form, {"0,5", "1,5", "4", "6", "0", "8,6"});
+        form->LabeledEdit4->setText("1");
+        Calculate(*form, {{"1"}, {"2"}, {"3"}});
+        ResultsWindow& results = Analysed();
+        QCOMPARE(boxes.Texts(), QStringList());
+        const IndicesView& indices = *results.Indices();
+        QVERIFY(indices.Line->isHidden());
+        QStringList heads;
+        for (int col = 0; col < indices.Table->columnCount(); ++col)
+            heads << indices.Table->horizontalHeaderItem(col)->text();
+        QCOMPARE(heads, (QStringList{"Альтернатива", "Центр тяжести", "Градуированное среднее",
+                                     "Знаковое расстояние", "Возможность превосходства"}));
+        const QString data = "Альтернатива\tЦентр тяжести\tГрадуированное среднее\tЗнаковое расстояние\t"
+                             "Возможность превосходства\n"
+                             "A1\t5,33333333333333 (2)\t5,16666666666667 (1)\t5,25 (2)\t1 (1)\n"
+                             "A2\t5,73333333333333 (1)\t5,01666666666667 (2)\t5,375 (1)\t0,939655172413793 (2)\n"
+                             "Индексы расходятся: центр тяжести — A2; градуированное среднее — A1; "
+                             "знаковое расстояние — A2; возможность превосходства — A1.\n";
+        QCOMPARE(indices.DataText(), data);
+        // Ctrl+C copies this tab, not the stability tab.
+        results.Tabs()->setCurrentIndex(3);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(results.Tabs()->tabBar(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), data);
+        // The centre stays the ranking everywhere else.
+        QCOMPARE(FirstPlaces(*form), QStringList{"A2"});
+        // With the point, the numbers are written anew and nothing is
+        // worked out again.
+        const int computations = form->Analysis.Computations();
+        fuzzy::SetDecimalSeparator(".");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&results, &change);
+        QTRY_COMPARE(indices.Table->item(1, 4)->text(), "0.939655172413793 (2)");
+        QCOMPARE(form->Analysis.Computations(), computations);
+    }
+
+    // Where every index names the same first place, the line says so; a
+    // first place shared by centres written alike is shared here too.
+    void indicesThatAgree()
+    {
+        ErrorBoxes boxes;
+        TypeScaleAndDraw(*form, EvenScale);
+        Calculate(*form, LeaderChanges);
+        QCOMPARE(Analysed().Indices()->Agreement->text(), "Все индексы называют лидером A1.");
+        TypeScaleAndDraw(*form, {"0,1", "0,3", "0,2", "0,6", "0,3", "0,9"});
+        Calculate(*form, {{"3", "2", "3"}, {"1", "2", "3"}, {"3", "2", "1"}, {"2", "3", "1"}});
+        QTRY_COMPARE(form->Results()->Indices()->Agreement->text(), "Все индексы называют лидерами A1, A2.");
     }
 
     // Worked out once per calculation, after the result chart painted it,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AnalysisTexts.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+// "Индексы": each alternative of the last calculation under the centre of
+// gravity and three other common ranking indices, with its place under each,
+// and whether they name the same leader. It compares only: the centre of
+// gravity stays the program's ranking.
+class IndicesView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit IndicesView(QWidget* parent = nullptr);
+
+    // Only this line: before a calculation, or after one that stopped.
+    void ShowLine(const QString& line);
+    void ShowIndices(const AnalysisTexts::TIndexRankings& rankings);
+    // Writes the numbers again with the current decimal separator.
+    void RewriteNumbers();
+
+    // The table as tab-separated lines and the line under it.
+    QString DataText() const;
+
+    QTableWidget* Table;
+    QLabel* Agreement;
+    QLabel* Line;
+
+private:
+    AnalysisTexts::TIndexRankings rankings_;
+};

@@ -3,6 +3,7 @@
 #include "AnalysisTable.h"
 #include "TextLine.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -10,6 +11,9 @@
 IndicesView::IndicesView(QWidget* parent) : QWidget(parent)
 {
     Table = MakeAnalysisTable(AnalysisTexts::IndexHeads(), QStringLiteral("Индексы ранжирования"), this);
+    // As wide as its columns: the page scrolls sideways, not the table,
+    // whose last row a scroll bar would cover.
+    Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Agreement = MakeTextLine(this);
     Line = MakeTextLine(this);
     auto* layout = new QVBoxLayout(this);
@@ -42,6 +46,10 @@ void IndicesView::RewriteNumbers()
     Table->setRowCount(alternatives);
     for (int alternative = 1; alternative <= alternatives; ++alternative)
         SetTableRow(*Table, alternative - 1, AnalysisTexts::IndexRow(alternative, rankings_));
+    QHeaderView& heads = *Table->horizontalHeader();
+    heads.setStretchLastSection(false);
+    Table->resizeColumnsToContents();
+    Table->setMinimumWidth(heads.length() + 2 * Table->frameWidth());
     FitTableHeight(*Table);
     Agreement->setText(AnalysisTexts::IndicesLine(rankings_));
     Agreement->setAccessibleName(Agreement->text());

@@ -22,13 +22,19 @@ inline Extended Centroid(const TGrade& grade)
 // not a number is neither below nor above any other. Values at least one
 // unit of the 15th significant digit of the larger apart are written apart,
 // which settles most pairs without writing digits.
+//
+// The gap that sets two values apart, as a part of the larger: a unit of the
+// 15th significant digit is at most 10^-14 of the value, and the margin
+// covers the rounding of the product. Where the larger is so small that the
+// product loses bits, it sets nothing apart.
+inline constexpr Extended WrittenApartShare = 1.0000001e-14L;
+inline constexpr Extended WrittenApartLeast = 0x1p-16000L;
 inline int CompareAsWritten(Extended a, Extended b)
 {
     if (a == b || std::isnan(a) || std::isnan(b))
         return 0;
-    // The unit is at most 10^-14 of the larger; the margin covers rounding.
     const Extended larger = std::fabs(a) < std::fabs(b) ? std::fabs(b) : std::fabs(a);
-    const bool apart = larger >= 0x1p-16000L && std::fabs(a - b) >= larger * 1.0000001e-14L;
+    const bool apart = larger >= WrittenApartLeast && std::fabs(a - b) >= larger * WrittenApartShare;
     if (!apart && WrittenAlike(a, b))
         return 0;
     return a < b ? -1 : 1;

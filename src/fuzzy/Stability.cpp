@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace fuzzy {
 namespace {
@@ -116,6 +117,10 @@ private:
         if (alternatives_ == 0)
             return leader_ == 0;
         Extended leading = 0;
+        // What sets a centre below the leading one as written without
+        // writing it: CompareAsWritten's gap, the leading centre the larger;
+        // worked out at the first centre outside the leader.
+        Extended below = -1;
         for (std::size_t n = 0; n < alternatives_; ++n) {
             const std::size_t i = order_[n];
             TGrade grade;
@@ -130,8 +135,16 @@ private:
                 leading = centre;
                 continue;
             }
-            const int order = CompareAsWritten(centre, leading);
-            if ((leader_ >> i & 1) ? order != 0 : order >= 0)
+            if (leader_ >> i & 1) {
+                if (centre != leading && CompareAsWritten(centre, leading) != 0)
+                    return false;
+                continue;
+            }
+            if (below < 0)
+                below = std::fabs(leading) >= WrittenApartLeast ? std::fabs(leading) * WrittenApartShare
+                                                                 : std::numeric_limits<Extended>::infinity();
+            if (!(leading - centre >= below && std::fabs(centre) <= std::fabs(leading)) &&
+                CompareAsWritten(centre, leading) >= 0)
                 return false;
         }
         return true;

@@ -30,14 +30,6 @@ namespace {
 // The count each spin starts with, and the size its table starts with.
 constexpr int StartCount = 2;
 
-// Where the file dialogs start: the folder of the task last opened or saved
-// in this run of the program (no settings are kept).
-QString& LastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
 QString Suffixed(const QString& path)
 {
     const QString suffix = QLatin1Char('.') + QLatin1String(TaskSuffix);
@@ -77,8 +69,7 @@ void PrepareDialog(QFileDialog& dialog)
 {
     dialog.setNameFilter(QStringLiteral("Задачи (*.%1)").arg(QLatin1String(TaskSuffix)));
     dialog.setDefaultSuffix(QLatin1String(TaskSuffix));
-    if (!LastFolder().isEmpty())
-        dialog.setDirectory(LastFolder());
+    StartInDialogFolder(dialog);
 }
 
 QAction* MakeAction(const QString& text, const QKeySequence& keys, QObject* parent)
@@ -99,6 +90,8 @@ TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this)),
       window_(std::move(window))
 {
+    // A new window holds no task, whatever one before it held.
+    SetDocumentFolder({});
     connect(OpenAction, &QAction::triggered, this, &TaskDocument::OpenWithDialog);
     connect(SaveAction, &QAction::triggered, this, &TaskDocument::Save);
     connect(SaveAsAction, &QAction::triggered, this, &TaskDocument::SaveAs);
@@ -161,7 +154,7 @@ void TaskDocument::Open(const QString& path)
     Show(task);
     path_ = path;
     kept_ = WindowTask();
-    LastFolder() = QFileInfo(path).absolutePath();
+    SetDocumentFolder(QFileInfo(path).absolutePath());
 }
 
 void TaskDocument::OpenWithDialog()
@@ -279,7 +272,7 @@ bool TaskDocument::Write(const QString& path)
         return false;
     path_ = path;
     kept_ = task;
-    LastFolder() = QFileInfo(path).absolutePath();
+    SetDocumentFolder(QFileInfo(path).absolutePath());
     return true;
 }
 

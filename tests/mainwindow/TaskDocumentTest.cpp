@@ -1,6 +1,7 @@
 #include "mainwindow/TaskDocument.h"
 #include "support/WindowTest.h"
 
+#include "components/chart/ChartImage.h"
 #include "components/dialogs/FileDialog.h"
 #include "components/dialogs/SaveQuestion.h"
 
@@ -318,6 +319,31 @@ private slots:
         QTest::newRow("point to comma") << "."
                                         << ",";
     }
+    // Every open and save dialog starts in the open task's folder, else in
+    // the last one a dialog returned a file in during this run.
+    void dialogsStartInTheTasksFolderElseTheLastOneUsed()
+    {
+        ErrorBoxes boxes;
+        const QTemporaryDir pictures;
+        {
+            FileDialogs dialogs({folder->filePath("held"), pictures.filePath("first"), pictures.filePath("second")});
+            QTest::keyClick(form->LabeledEdit1, Qt::Key_S, Qt::ControlModifier);
+            SaveChartImageAs(*form->Chart2, "Полученные данные");
+            SaveChartImageAs(*form->Chart2, "Полученные данные");
+            QCOMPARE(dialogs.shown.size(), 3);
+            QCOMPARE(dialogs.shown[1].folder, folder->path());
+            QCOMPARE(dialogs.shown[2].folder, folder->path());
+        }
+        QVERIFY(QFileInfo::exists(pictures.filePath("first.png")));
+        // A new window holds no task.
+        form = OpenForm();
+        FileDialogs opening({QString()});
+        QTest::keyClick(form->StringGrid2, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(opening.shown.size(), 1);
+        QCOMPARE(opening.shown[0].folder, pictures.path());
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
     void numbersReadAlikeUnderTheOtherSeparator()
     {
         QFETCH(QString, saved);

@@ -86,6 +86,7 @@ void SaveChartImageAs(QCustomPlot& chart, const QString& name)
 {
     ImageFileDialog dialog(&chart, QStringLiteral("Сохранить изображение"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    StartInDialogFolder(dialog);
     QStringList nameFilters;
     for (const ImageType& type : ImageTypes())
         nameFilters.append(type.nameFilter);

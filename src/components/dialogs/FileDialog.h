@@ -13,3 +13,12 @@ using FileDialogRunner = std::function<QString(QFileDialog& dialog)>;
 void SetFileDialogRunner(FileDialogRunner runner);
 
 QString RunFileDialog(QFileDialog& dialog);
+
+// Where every open and save dialog starts: the folder of the document the
+// window holds, else the last folder a dialog returned a file in during this
+// run, else the user's documents folder. Nothing is kept between runs.
+QString DialogStartFolder();
+void StartInDialogFolder(QFileDialog& dialog);
+// The folder of the document now held, "" for none; a file a dialog returns
+// becomes the last folder used.
+void SetDocumentFolder(const QString& folder);

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,22 @@ private slots:
         plot.reset();
         for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
             QVERIFY(QFile::remove(folder.filePath(file)));
+    }
+
+    // Before any task or file was chosen in this run: the user's documents,
+    // not the working folder (the install folder, started from a menu).
+    void aFirstDialogStartsInTheDocumentsFolder()
+    {
+        QString started;
+        SetFileDialogRunner([&](QFileDialog& dialog) {
+            started = dialog.directory().absolutePath();
+            return QString();
+        });
+        SaveChartImageAs(*plot, "chart");
+        SetFileDialogRunner({});
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(started, QFileInfo(documents).isDir() ? QDir(documents).absolutePath() : QDir::homePath());
+        QVERIFY(started != QDir::currentPath());
     }
 
     void writtenInTheFormatItsNameSays_data()

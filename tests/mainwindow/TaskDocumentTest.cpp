@@ -326,7 +326,8 @@ private slots:
         ErrorBoxes boxes;
         const QTemporaryDir pictures;
         {
-            FileDialogs dialogs({folder->filePath("held"), pictures.filePath("first"), pictures.filePath("second")});
+            FileDialogs dialogs(
+                {folder->filePath("held"), pictures.filePath("first"), pictures.filePath("second")});
             QTest::keyClick(form->LabeledEdit1, Qt::Key_S, Qt::ControlModifier);
             SaveChartImageAs(*form->Chart2, "Полученные данные");
             SaveChartImageAs(*form->Chart2, "Полученные данные");

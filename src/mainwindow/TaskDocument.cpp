@@ -145,8 +145,8 @@ void TaskDocument::Open(const QString& path)
     TTask task;
     if (!read(task))
         return;
-    const bool changed = !path_.isEmpty() && Changed();
-    if (!MayDiscard())
+    const bool changed = Changed();
+    if (!MayReplace())
         return;
     // Saving the changes may just have rewritten this very file.
     if (changed && !Changed() && !read(task))
@@ -200,13 +200,22 @@ bool TaskDocument::SaveAs()
     return !path.isEmpty() && Write(Suffixed(path));
 }
 
-bool TaskDocument::MayDiscard()
+bool TaskDocument::MayReplace()
 {
-    if (path_.isEmpty() || !Changed())
-        return true;
+    return !Changed() || AskToSave();
+}
+
+bool TaskDocument::MayClose()
+{
+    return path_.isEmpty() || !Changed() || AskToSave();
+}
+
+bool TaskDocument::AskToSave()
+{
+    const QString name = path_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(path_).fileName();
     QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Сохранить изменения в задаче «%1»?").arg(QFileInfo(path_).fileName()),
-                    QMessageBox::NoButton, window_.Window);
+                    QStringLiteral("Сохранить изменения в задаче «%1»?").arg(name), QMessageBox::NoButton,
+                    window_.Window);
     QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
@@ -308,7 +317,7 @@ bool TaskDocument::eventFilter(QObject* watched, QEvent* event)
             return TakeDrag(widget, event);
         break;
     case QEvent::Close:
-        if (watched == window_.Window && !MayDiscard()) {
+        if (watched == window_.Window && !MayClose()) {
             event->ignore();
             return true;
         }

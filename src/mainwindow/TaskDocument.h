@@ -67,8 +67,8 @@ public:
     // (after opening's own commands) or saved.
     bool Changed() const;
 
-    // A bad file gets an error box and changes nothing. A kept task that has
-    // changed is asked about before it is replaced.
+    // A bad file gets an error box and changes nothing. A changed task is
+    // asked about before it is replaced.
     void Open(const QString& path);
     void OpenWithDialog();
     // Opens the file once the window has been activated, or at once when it has.
@@ -77,14 +77,18 @@ public:
     // Both return false when the user cancelled or the file was not written.
     bool Save();
     bool SaveAs();
-    // Whether the task may be closed or replaced: asks when a kept task has
-    // changed, and saves it when told to.
-    bool MayDiscard();
+    // Whether the task may be replaced, or the window closed: asks when its
+    // texts differ from those it started with, was opened with or was saved
+    // with, and saves it when told to. Closing a task never saved or opened
+    // asks nothing, as the window has always closed.
+    bool MayReplace();
+    bool MayClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool AskToSave();
     void Show(const TTask& task);
     bool Write(const QString& path);
     bool TakeDrag(QWidget* target, QEvent* event);

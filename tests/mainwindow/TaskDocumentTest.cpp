@@ -220,7 +220,10 @@ private slots:
         const QString path = folder->filePath("counts.quorvane");
         WriteTaskFile(path, task);
         ErrorBoxes boxes;
+        // The stepped spins are work of the user's, asked about first.
+        Questions questions("Не сохранять");
         form->Task->Open(path);
+        QCOMPARE(questions.asked.size(), 1);
         QCOMPARE(ShownBy(*form).sizes, QList<int>({shown + 1, 4, shown + 2, shown + 1, shown, shown, shown}));
         QCOMPARE(form->LabeledEdit4->text(), count);
     }
@@ -503,6 +506,32 @@ private slots:
         form->StringGrid1->SetCells(1, 2, "1");
         QVERIFY(form->close());
         QCOMPARE(questions.asked.size(), 1);
+    }
+
+    // Typed work in a window that never held a file is asked about before a
+    // task replaces it, though closing the window does not ask.
+    void replacingTypedWorkAsksFirst()
+    {
+        ErrorBoxes boxes;
+        form->StringGrid1->SetCells(1, 2, "typed");
+        {
+            Questions questions("Отмена");
+            form->Task->Open(Example("convolution-example.quorvane"));
+            QCOMPARE(questions.asked, QStringList({"Сохранить изменения в задаче «Без имени»?"}));
+            QCOMPARE(form->StringGrid1->Cells(1, 2), "typed");
+            QCOMPARE(form->Task->Path(), QString());
+        }
+        const QString saved = folder->filePath("typed work.quorvane");
+        {
+            Questions questions("Сохранить");
+            FileDialogs dialogs({saved});
+            form->Task->Open(Example("convolution-example.quorvane"));
+            QCOMPARE(dialogs.shown.size(), 1);
+            QCOMPARE(dialogs.shown[0].mode, QFileDialog::AcceptSave);
+        }
+        QCOMPARE(ReadTaskFile(saved).Ratings[0][0], "typed");
+        QCOMPARE(form->Task->Path(), Example("convolution-example.quorvane"));
+        QCOMPARE(boxes.Texts(), QStringList());
     }
 
     void theAnswerDecides_data()

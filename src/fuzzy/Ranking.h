@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace fuzzy {
@@ -17,25 +18,27 @@ inline Extended Centroid(const TGrade& grade)
     return (Extended(grade.From) + grade.Middle + grade.To) / 3;
 }
 
+// The gap that sets a value and any other of no larger magnitude apart as
+// the cells write them: a unit of the 15th significant digit is at most
+// 10^-14 of the value, and the margin covers the rounding of the product.
+// Infinite, setting nothing apart, where the value is so small that the
+// product would lose bits.
+inline Extended WrittenApartGap(Extended larger)
+{
+    const Extended magnitude = std::fabs(larger);
+    return magnitude >= 0x1p-16000L ? magnitude * 1.0000001e-14L : std::numeric_limits<Extended>::infinity();
+}
+
 // How two values compare as the cells write them: 0 where RealToText writes
 // them alike, otherwise -1 or 1 as a is below or above b. A value that is
-// not a number is neither below nor above any other. Values at least one
-// unit of the 15th significant digit of the larger apart are written apart,
-// which settles most pairs without writing digits.
-//
-// The gap that sets two values apart, as a part of the larger: a unit of the
-// 15th significant digit is at most 10^-14 of the value, and the margin
-// covers the rounding of the product. Where the larger is so small that the
-// product loses bits, it sets nothing apart.
-inline constexpr Extended WrittenApartShare = 1.0000001e-14L;
-inline constexpr Extended WrittenApartLeast = 0x1p-16000L;
+// not a number is neither below nor above any other. Values at least the gap
+// apart are written apart, which settles most pairs without writing digits.
 inline int CompareAsWritten(Extended a, Extended b)
 {
     if (a == b || std::isnan(a) || std::isnan(b))
         return 0;
-    const Extended larger = std::fabs(a) < std::fabs(b) ? std::fabs(b) : std::fabs(a);
-    const bool apart = larger >= WrittenApartLeast && std::fabs(a - b) >= larger * WrittenApartShare;
-    if (!apart && WrittenAlike(a, b))
+    const Extended larger = std::fabs(a) < std::fabs(b) ? b : a;
+    if (!(std::fabs(a - b) >= WrittenApartGap(larger)) && WrittenAlike(a, b))
         return 0;
     return a < b ? -1 : 1;
 }

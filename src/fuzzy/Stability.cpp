@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace fuzzy {
 namespace {
@@ -141,8 +140,7 @@ private:
                 continue;
             }
             if (below < 0)
-                below = std::fabs(leading) >= WrittenApartLeast ? std::fabs(leading) * WrittenApartShare
-                                                                 : std::numeric_limits<Extended>::infinity();
+                below = WrittenApartGap(leading);
             if (!(leading - centre >= below && std::fabs(centre) <= std::fabs(leading)) &&
                 CompareAsWritten(centre, leading) >= 0)
                 return false;

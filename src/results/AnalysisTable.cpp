@@ -42,14 +42,18 @@ QString TableText(const QTableWidget& table)
     return lines.join(u'\n') + u'\n';
 }
 
-void FitTableHeight(QTableWidget& table)
+int FitTableHeight(QTableWidget& table)
 {
+    QHeaderView& heads = *table.horizontalHeader();
+    heads.setStretchLastSection(false);
     table.resizeColumnsToContents();
-    table.horizontalHeader()->setStretchLastSection(true);
+    const int columns = heads.length();
+    heads.setStretchLastSection(true);
     int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
     for (int row = 0; row < table.rowCount(); ++row)
         height += table.rowHeight(row);
     if (table.horizontalScrollBar()->isVisible())
         height += table.horizontalScrollBar()->sizeHint().height();
     table.setFixedHeight(height);
+    return columns;
 }

@@ -10,7 +10,8 @@ class QWidget;
 // above, as tall as their rows, so that the page scrolls and not the table.
 QTableWidget* MakeAnalysisTable(const QStringList& heads, const QString& name, QWidget* parent);
 void SetTableRow(QTableWidget& table, int row, const QStringList& texts);
-// As tall as its rows, its columns fitted to their texts.
-void FitTableHeight(QTableWidget& table);
+// As tall as its rows, its columns fitted to their texts, the last
+// stretched; returns the width the columns take before the stretch.
+int FitTableHeight(QTableWidget& table);
 // The heads and the rows as tab-separated lines, each ending in a line break.
 QString TableText(const QTableWidget& table);

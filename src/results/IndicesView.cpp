@@ -3,7 +3,6 @@
 #include "AnalysisTable.h"
 #include "TextLine.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -46,11 +45,7 @@ void IndicesView::RewriteNumbers()
     Table->setRowCount(alternatives);
     for (int alternative = 1; alternative <= alternatives; ++alternative)
         SetTableRow(*Table, alternative - 1, AnalysisTexts::IndexRow(alternative, rankings_));
-    QHeaderView& heads = *Table->horizontalHeader();
-    heads.setStretchLastSection(false);
-    Table->resizeColumnsToContents();
-    Table->setMinimumWidth(heads.length() + 2 * Table->frameWidth());
-    FitTableHeight(*Table);
+    Table->setMinimumWidth(FitTableHeight(*Table) + 2 * Table->frameWidth());
     Agreement->setText(AnalysisTexts::IndicesLine(rankings_));
     Agreement->setAccessibleName(Agreement->text());
 }

@@ -1,13 +1,18 @@
 #include "ChartImage.h"
 
 #include "components/dialogs/FileDialog.h"
+#include "components/dialogs/SaveQuestion.h"
 #include "fuzzy/Errors.h"
 
+#include "QCustomPlotHeaders.h"
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include "QCustomPlotHeaders.h"
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <array>
 
@@ -54,25 +59,40 @@ const ImageType& TypeOfFilter(const QString& nameFilter)
 }
 
 // Qt's own dialog asks before it overwrites the name as typed; completing
-// the name first makes the question name the file that is written.
+// the name first makes the question name the file that is written. A
+// native dialog has asked about the name it returns and is left alone.
 class ImageFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override
     {
-        // Qt adds the default suffix to a name without one; it must be the
-        // chosen filter's even where the filter was chosen without a signal.
-        setDefaultSuffix(TypeOfFilter(selectedNameFilter()).extensions.front());
-        const QString typed = selectedFiles().value(0);
-        if (!typed.isEmpty() && !QFileInfo(typed).isDir()) {
-            const QString completed = ImageFileName(typed, selectedNameFilter());
-            if (completed != typed)
-                selectFile(completed);
+        if (findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            // Qt adds the default suffix to a name without one: the chosen
+            // filter's, even where it was chosen without a signal.
+            setDefaultSuffix(TypeOfFilter(selectedNameFilter()).extensions.front());
+            const QString typed = selectedFiles().value(0);
+            if (!typed.isEmpty() && !QFileInfo(typed).isDir()) {
+                const QString completed = ImageFileName(typed, selectedNameFilter());
+                if (completed != typed)
+                    selectFile(completed);
+            }
         }
         QFileDialog::accept();
     }
 };
+
+// Asked where the completed name is not the one the dialog asked about.
+bool MayReplace(QWidget* parent, const QString& path)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Сохранить изображение"),
+                    QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())),
+                    QMessageBox::NoButton, parent);
+    QPushButton* replace = box.addButton(QStringLiteral("Заменить"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    return AskSaveQuestion(box) == replace;
+}
 
 } // namespace
 
@@ -91,29 +111,37 @@ void SaveChartImageAs(QCustomPlot& chart, const QString& name)
     for (const ImageType& type : ImageTypes())
         nameFilters.append(type.nameFilter);
     dialog.setNameFilters(nameFilters);
+    // The type chosen later renames the name the dialog holds; the name is
+    // completed once, after the dialog returns, since a native dialog's
+    // name box is its own while it is open.
     const QString& png = ImageTypes().front().extensions.front();
     dialog.setDefaultSuffix(png);
     dialog.selectFile(name + u'.' + png);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& nameFilter) {
-        const ImageType& chosen = TypeOfFilter(nameFilter);
-        dialog.setDefaultSuffix(chosen.extensions.front());
-        // A name that says another of the formats follows the chosen one.
-        const QFileInfo typed(dialog.selectedFiles().value(0));
-        const ImageType* named = TypeOfName(typed.fileName());
-        if (named && named != &chosen)
-            dialog.selectFile(typed.completeBaseName() + u'.' + chosen.extensions.front());
-    });
-    const QString path = RunFileDialog(dialog);
-    if (!path.isEmpty())
-        SaveChartImage(chart, ImageFileName(path, dialog.selectedNameFilter()));
+    const QString returned = RunFileDialog(dialog);
+    if (returned.isEmpty())
+        return;
+    const QString path = ImageFileName(returned, dialog.selectedNameFilter());
+    if (path != returned && QFileInfo::exists(path) && !MayReplace(&chart, path))
+        return;
+    SaveChartImage(chart, path);
 }
 
 QString ImageFileName(const QString& path, const QString& nameFilter)
 {
-    if (TypeOfName(path))
+    const ImageType& chosen = TypeOfFilter(nameFilter);
+    const ImageType* named = TypeOfName(path);
+    if (named == &chosen) {
+        // "chart.jpg.png" under PNG: a native dialog adds the chosen type's
+        // extension after a typed one it does not know; the typed one wins.
+        const QString typed = path.left(path.size() - QFileInfo(path).suffix().size() - 1);
+        const ImageType* typedType = TypeOfName(typed);
+        if (typedType && typedType != &chosen && !QFileInfo(typed).completeBaseName().isEmpty())
+            return typed;
         return path;
-    return path + (path.endsWith(u'.') ? QString() : QStringLiteral(".")) +
-           TypeOfFilter(nameFilter).extensions.front();
+    }
+    if (named)
+        return path;
+    return path + (path.endsWith(u'.') ? QString() : QStringLiteral(".")) + chosen.extensions.front();
 }
 
 void SaveChartImage(QCustomPlot& chart, const QString& path)

@@ -1,6 +1,7 @@
 #include "components/chart/ChartImage.h"
 #include "components/chart/QCustomPlotHeaders.h"
 #include "components/dialogs/FileDialog.h"
+#include "components/dialogs/SaveQuestion.h"
 #include "fuzzy/Errors.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,8 @@ private slots:
         plot.reset();
         for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
             QVERIFY(QFile::remove(folder.filePath(file)));
+        for (const QString& inner : QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY(QDir(folder.filePath(inner)).removeRecursively());
     }
 
     // Before any task or file was chosen in this run: the user's documents,
@@ -126,24 +129,95 @@ private slots:
         QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
     }
 
-    void choosingAFilterRenamesTheOfferedName()
+    // As a user does it: into another folder, then another type from the
+    // list, then Save. The name keeps its folder and base name.
+    void aChangeOfTypeKeepsTheFolderAndTheName()
     {
+        QVERIFY(QDir(folder.path()).mkdir("Отчеты"));
+        const QString chosenFolder = folder.filePath("Отчеты");
         QString offered;
         QString renamed;
         SetFileDialogRunner([&](QFileDialog& dialog) {
             offered = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            dialog.setDirectory(chosenFolder);
             auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
-            if (!types)
+            auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+            if (!types || !buttons)
                 return QString();
             // Down from PNG, as a user steps through the list: JPEG.
             QTest::keyClick(types, Qt::Key_Down);
             renamed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-            return QString();
+            buttons->button(QDialogButtonBox::Save)->click();
+            return dialog.result() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         });
         SaveChartImageAs(*plot, "Шкала важности");
         SetFileDialogRunner({});
         QCOMPARE(offered, "Шкала важности.png");
         QCOMPARE(renamed, "Шкала важности.jpg");
+        QCOMPARE(QDir(chosenFolder).entryList(QDir::Files), QStringList("Шкала важности.jpg"));
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // The name as a native dialog returns it, completed apart from any
+    // dialog: the folder stays, only the extension may change.
+    void returnedNameIsCompleted_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("returned");
+        QTest::addColumn<QString>("completed");
+        const QString png = "PNG (*.png)", jpeg = "JPEG (*.jpg *.jpeg)", pdf = "PDF (*.pdf)";
+        const QString in = "C:/Users/Анна/Документы/";
+        QTest::newRow("as chosen") << pdf << in + "chart.pdf" << in + "chart.pdf";
+        QTest::newRow("typed jpg, PNG added") << png << in + "chart.jpg.png" << in + "chart.jpg";
+        QTest::newRow("typed JPEG, PDF added") << pdf << in + "a.b.JPEG.pdf" << in + "a.b.JPEG";
+        QTest::newRow("typed twice as chosen") << png << in + "chart.png.png" << in + "chart.png.png";
+        QTest::newRow("another format's last") << jpeg << in + "chart.jpg.png" << in + "chart.jpg.png";
+        QTest::newRow("unknown before chosen") << png << in + "chart.gif.png" << in + "chart.gif.png";
+        QTest::newRow("only an extension before") << png << in + ".jpg.png" << in + ".jpg.png";
+        QTest::newRow("no extension") << jpeg << in + "chart" << in + "chart.jpg";
+        QTest::newRow("dotted folder") << png << "/tmp/v1.2/chart"
+                                       << "/tmp/v1.2/chart.png";
+    }
+    void returnedNameIsCompleted()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, returned);
+        QFETCH(QString, completed);
+        QCOMPARE(ImageFileName(returned, filter), completed);
+    }
+
+    // A native dialog asked about "chart.jpg.png"; "chart.jpg" is written
+    // only after a question of our own.
+    void aCompletedNameIsReplacedOnlyWhenTheUserAgrees()
+    {
+        const QString existing = folder.filePath("chart.jpg");
+        for (const bool agree : {false, true}) {
+            {
+                QFile file(existing);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("kept");
+            }
+            SetFileDialogRunner([&](QFileDialog& dialog) {
+                dialog.selectNameFilter("PNG (*.png)");
+                return folder.filePath("chart.jpg.png");
+            });
+            QString question;
+            SetSaveQuestionRunner([&](QMessageBox& box) -> QAbstractButton* {
+                question = box.text();
+                for (QAbstractButton* button : box.buttons())
+                    if (box.buttonRole(button) == (agree ? QMessageBox::AcceptRole : QMessageBox::RejectRole))
+                        return button;
+                return nullptr;
+            });
+            SaveChartImageAs(*plot, "chart");
+            SetFileDialogRunner({});
+            SetSaveQuestionRunner({});
+            QCOMPARE(question, "Файл «chart.jpg» уже существует.\nЗаменить его?");
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("chart.jpg"));
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(3).startsWith("\xff\xd8\xff"), agree);
+        }
     }
 
     // Qt's dialog asks before it overwrites a file; it must ask about the

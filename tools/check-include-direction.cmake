@@ -16,7 +16,7 @@ set(LAYERS
   "components/chart:    fuzzy base components/dialogs components/controls"
   "calculation:         fuzzy base"
   "platform:            fuzzy base"
-  "results:             fuzzy base components/* calculation"
+  "results:             fuzzy base components/* calculation platform"
   "mainwindow:          fuzzy base components/* calculation platform results"
   "app:                 *"
 )

@@ -3,7 +3,6 @@
 #include "AnalysisTable.h"
 #include "TextLine.h"
 
-#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -13,8 +12,8 @@ IndicesView::IndicesView(QWidget* parent) : QWidget(parent)
     // As wide as its columns: the page scrolls sideways, not the table,
     // whose last row a scroll bar would cover.
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Agreement = MakeTextLine(this);
-    Line = MakeTextLine(this);
+    Agreement = new TextLine(this);
+    Line = new TextLine(this);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{Line, Table, Agreement})
         layout->addWidget(widget);

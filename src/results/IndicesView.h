@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-class QLabel;
 class QTableWidget;
+class TextLine;
 
 // "Индексы": each alternative of the last calculation under the centre of
 // gravity and three other common ranking indices, with its place under each,
@@ -27,8 +27,8 @@ public:
     QString DataText() const;
 
     QTableWidget* Table;
-    QLabel* Agreement;
-    QLabel* Line;
+    TextLine* Agreement;
+    TextLine* Line;
 
 private:
     AnalysisTexts::TIndexRankings rankings_;

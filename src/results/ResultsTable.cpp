@@ -2,15 +2,14 @@
 
 #include "ResultsLine.h"
 #include "ResultsModel.h"
+#include "TextLine.h"
 #include "calculation/Calculation.h"
 #include "calculation/ResultTexts.h"
-#include "components/dialogs/ErrorBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -69,7 +68,7 @@ QString TypicalCentroid()
 
 ResultsTable::ResultsTable(const TCalculation& calculation, QWidget* parent)
     : QWidget(parent), calculation_(calculation), model_(new ResultsModel(calculation, this)),
-      view_(new ResultsView(calculation, this)), line_(new QLabel(this))
+      view_(new ResultsView(calculation, this)), line_(new TextLine(this))
 {
     view_->setModel(model_);
     view_->setAccessibleName(QStringLiteral("Результаты"));
@@ -89,10 +88,6 @@ ResultsTable::ResultsTable(const TCalculation& calculation, QWidget* parent)
     view_->setSortingEnabled(true);
     view_->sortByColumn(int(TResultColumn::Alternative), Qt::AscendingOrder);
 
-    line_->setWordWrap(true);
-    line_->setTextFormat(Qt::PlainText);
-    line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_, 1);
@@ -110,9 +105,7 @@ void ResultsTable::Renew()
 
 void ResultsTable::Update()
 {
-    const QString line = ResultsLine(calculation_);
-    line_->setText(WithLineBreaks(line));
-    line_->setAccessibleName(line);
+    line_->setText(ResultsLine(calculation_));
     FitColumns();
 }
 

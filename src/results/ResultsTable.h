@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-class QLabel;
 class QTableView;
 class ResultsModel;
 class TCalculation;
+class TextLine;
 
 // The results of the last "Расчет" as a page of their own: a read-only,
 // sortable table (Ctrl+C copies it whole, as "Копировать данные" does) and
@@ -19,7 +19,7 @@ public:
 
     QTableView* View() const { return view_; }
     ResultsModel* Model() const { return model_; }
-    QLabel* Line() const { return line_; }
+    TextLine* Line() const { return line_; }
 
     // Writes the numbers anew with the current decimal separator.
     void Renew();
@@ -31,5 +31,5 @@ private:
     const TCalculation& calculation_;
     ResultsModel* model_;
     QTableView* view_;
-    QLabel* line_;
+    TextLine* line_;
 };

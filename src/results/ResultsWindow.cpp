@@ -11,6 +11,7 @@
 #include "calculation/Calculation.h"
 #include "calculation/ResultTexts.h"
 #include "components/controls/AfterPaint.h"
+#include "platform/WindowFrame.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -66,11 +67,20 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     tabs_->addTab(table_, QStringLiteral("Итоги"));
 
     contributionsPage_ = new QStackedWidget(tabs_);
-    contributionsLine_ = MakeTextLine(contributionsPage_);
-    contributionsLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    contributionsLine_ = new TextLine(contributionsPage_);
     contributions_ = new ContributionsChart(contributionsPage_);
     contributionsPage_->addWidget(contributionsLine_);
     contributionsPage_->addWidget(contributions_);
+    // The page shown sets the window's least size, not one hidden behind it.
+    connect(contributionsPage_, &QStackedWidget::currentChanged, this,
+            [this, policies = std::array{contributionsLine_->sizePolicy(), contributions_->sizePolicy()}] {
+                for (int page = 0; page < contributionsPage_->count(); ++page) {
+                    QWidget* widget = contributionsPage_->widget(page);
+                    widget->setSizePolicy(widget == contributionsPage_->currentWidget()
+                                              ? policies[std::size_t(page)]
+                                              : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+                }
+            });
     tabs_->addTab(contributionsPage_, QStringLiteral("Вклад критериев"));
 
     auto* stabilityPage = new QScrollArea(tabs_);
@@ -110,12 +120,18 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
 
 void ResultsWindow::Open()
 {
-    if (!placed_) {
-        resize(sizeHint());
-        PlaceBesideOwner();
+    const bool first = !placed_;
+    if (first) {
+        // Its own frame is known once it is shown; the owner's is a fair
+        // guess until then, so that it does not show up elsewhere first.
+        PlaceBesideOwner(SeenFrame(*owner_));
         placed_ = true;
     }
     show();
+    if (first) {
+        placedFrame_ = SeenFrame(*this);
+        PlaceBesideOwner(placedFrame_);
+    }
     raise();
     activateWindow();
 }
@@ -192,13 +208,18 @@ void ResultsWindow::ShowAnalysisLine(const QString& line)
     indices_->ShowLine(line);
 }
 
-void ResultsWindow::PlaceBesideOwner()
+void ResultsWindow::PlaceBesideOwner(const TSeenFrame& frame)
 {
-    const QRect owner = owner_->frameGeometry();
+    // Frames as the user sees them, which on Windows may lie within the
+    // ones Qt gives.
+    const TSeenFrame ownerFrame = SeenFrame(*owner_);
+    const QRect owner(owner_->frameGeometry().topLeft() - ownerFrame.Offset, owner_->size() + ownerFrame.Size);
     const QRect room = owner_->screen()->availableGeometry();
-    // Until it is shown its own frame is unknown; the owner's is a fair guess.
-    const QSize frame = owner.size() - owner_->geometry().size();
-    const QSize outer = size() + frame;
+    const QSize outer = (sizeHint() + frame.Size).boundedTo(room.size());
+    const auto place = [&](const QPoint& seen, int width) {
+        resize(width - frame.Size.width(), outer.height() - frame.Size.height());
+        move(seen + frame.Offset);
+    };
     const auto fitHeight = [&](int top) {
         // Up the screen as far as it takes to fit above its bottom edge.
         return std::max(room.top(), std::min(top, room.bottom() + 1 - outer.height()));
@@ -208,23 +229,18 @@ void ResultsWindow::PlaceBesideOwner()
     const int leftRoom = owner.left() - Gap - room.left();
     for (const int side : {rightRoom, leftRoom}) {
         const int width = std::min(outer.width(), side);
-        if (width >= std::min(outer.width(), NarrowestBeside) && outer.height() <= room.height()) {
-            resize(width - frame.width(), height());
+        if (width >= std::min(outer.width(), NarrowestBeside)) {
             const int left = side == rightRoom ? owner.right() + 1 + Gap : owner.left() - Gap - width;
-            move(left, fitHeight(owner.top()));
-            return;
+            return place({left, fitHeight(owner.top())}, width);
         }
     }
     // Below it, else above it, else over its right edge within the screen.
     const QPoint under(owner.left(), owner.bottom() + 1 + Gap);
     const QPoint over(owner.left(), owner.top() - Gap - outer.height());
-    for (const QPoint& at : {under, over}) {
-        if (room.contains(QRect(at, outer))) {
-            move(at);
-            return;
-        }
-    }
-    move(std::max(room.left(), room.right() + 1 - outer.width()), fitHeight(owner.top()));
+    for (const QPoint& at : {under, over})
+        if (room.contains(QRect(at, outer)))
+            return place(at, outer.width());
+    place({std::max(room.left(), room.right() + 1 - outer.width()), fitHeight(owner.top())}, outer.width());
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
@@ -250,6 +266,14 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event)
 
 void ResultsWindow::changeEvent(QEvent* event)
 {
+    // A window manager may give the frame only after the window is shown:
+    // placed again once, if it is not the one it was placed with.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !frameChecked_) {
+        frameChecked_ = true;
+        const TSeenFrame frame = SeenFrame(*this);
+        if (frame.Size != placedFrame_.Size || frame.Offset != placedFrame_.Offset)
+            PlaceBesideOwner(frame);
+    }
     // Queued: the main window re-reads the separator on the same change.
     if (event->type() == QEvent::LocaleChange) {
         QTimer::singleShot(0, table_, &ResultsTable::Renew);

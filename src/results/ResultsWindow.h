@@ -1,16 +1,18 @@
 #pragma once
 
+#include "platform/WindowFrame.h"
+
 #include <QWidget>
 
 class ContributionsChart;
 class IndicesView;
-class QLabel;
 class QStackedWidget;
 class QTabWidget;
 class ResultsAnalysis;
 class ResultsTable;
 class StabilityView;
 class TCalculation;
+class TextLine;
 
 // The results of the last "Расчет" in a modeless tool window of their own,
 // "Результаты", owned by the main window: it closes with it, and the
@@ -30,7 +32,7 @@ public:
     ResultsTable* Table() const { return table_; }
     ContributionsChart* Contributions() const { return contributions_; }
     // The line the contributions tab shows in place of its chart.
-    QLabel* ContributionsLine() const { return contributionsLine_; }
+    TextLine* ContributionsLine() const { return contributionsLine_; }
     StabilityView* Stability() const { return stability_; }
     IndicesView* Indices() const { return indices_; }
 
@@ -52,7 +54,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void PlaceBesideOwner();
+    // Within the owner's screen: beside the owner, else below or above it,
+    // else over it; `frame` is this window's.
+    void PlaceBesideOwner(const TSeenFrame& frame);
     void AnalysisChanged();
     // Shows the analysis, working it out first where it was not.
     void ShowAnalysis();
@@ -65,12 +69,14 @@ private:
     QTabWidget* tabs_ = nullptr;
     ResultsTable* table_ = nullptr;
     QStackedWidget* contributionsPage_ = nullptr;
-    QLabel* contributionsLine_ = nullptr;
+    TextLine* contributionsLine_ = nullptr;
     ContributionsChart* contributions_ = nullptr;
     StabilityView* stability_ = nullptr;
     QWidget* indicesPage_ = nullptr;
     IndicesView* indices_ = nullptr;
     bool placed_ = false;
+    TSeenFrame placedFrame_;
+    bool frameChecked_ = false;
     // The analysis shown is not that of the last calculation.
     bool stale_ = true;
 };

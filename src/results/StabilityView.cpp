@@ -4,13 +4,12 @@
 #include "AnalysisTexts.h"
 #include "TextLine.h"
 
-#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 StabilityView::StabilityView(QWidget* parent) : QWidget(parent)
 {
-    Leader = MakeTextLine(this);
+    Leader = new TextLine(this);
     Importance =
         MakeAnalysisTable({QStringLiteral("Критерий"), QStringLiteral("Важность"),
                            QStringLiteral("Лидер тот же при важности"), QStringLiteral("Иначе первое место")},
@@ -18,10 +17,10 @@ StabilityView::StabilityView(QWidget* parent) : QWidget(parent)
     Ratings = MakeAnalysisTable({QStringLiteral("Оценка"), QStringLiteral("Сейчас"), QStringLiteral("Станет"),
                                  QStringLiteral("Первое место")},
                                 QStringLiteral("Шаги оценок, меняющие лидера"), this);
-    NoStepChanges = MakeTextLine(this);
+    NoStepChanges = new TextLine(this);
     NoStepChanges->setText(AnalysisTexts::NoStepChangesLine());
-    Assignments = MakeTextLine(this);
-    Line = MakeTextLine(this);
+    Assignments = new TextLine(this);
+    Line = new TextLine(this);
 
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{Line, Leader, Importance, Ratings, NoStepChanges, Assignments})

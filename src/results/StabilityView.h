@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-class QLabel;
 class QTableWidget;
+class TextLine;
 
 // "Устойчивость": the leader, what one importance or one rating step would
 // make of it, and how many assignments of all importances keep it.
@@ -23,10 +23,10 @@ public:
     // The lines and tables shown, the tables as tab-separated lines.
     QString DataText() const;
 
-    QLabel* Leader;
+    TextLine* Leader;
     QTableWidget* Importance;
     QTableWidget* Ratings;
-    QLabel* NoStepChanges;
-    QLabel* Assignments;
-    QLabel* Line;
+    TextLine* NoStepChanges;
+    TextLine* Assignments;
+    TextLine* Line;
 };

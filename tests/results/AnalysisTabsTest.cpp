@@ -2,6 +2,7 @@
 #include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
 #include "results/StabilityView.h"
+#include "results/TextLine.h"
 #include "support/TaskTables.h"
 
 #include <QClipboard>

@@ -1,8 +1,12 @@
 #include "support/WindowTest.h"
 
+#include "results/ResultsTable.h"
 #include "results/ResultsWindow.h"
+#include "results/StabilityView.h"
+#include "results/TextLine.h"
 
 #include <QScreen>
+#include <QTabWidget>
 
 // Run on a screen of 1280 × 1024 pixels: the results window stands beside
 // the main window where there is room, else under it.
@@ -40,6 +44,51 @@ private slots:
             QCOMPARE(results.top(), main.top());
         // Narrowed to the room, it still shows the alternative and its centre.
         QVERIFY(results.width() >= 320);
+    }
+
+    // A rating no line has room for, typed or pasted: each line wraps within
+    // the screen, and once the cell is mended no page, shown or hidden,
+    // keeps the window wide.
+    void aLongErrorKeepsTheWindowWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("rating");
+        QTest::newRow("400 digits") << QString(400, u'7');
+        QTest::newRow("a million letters") << QString(1000000, u'a');
+    }
+    void aLongErrorKeepsTheWindowWithinTheScreen()
+    {
+        QFETCH(QString, rating);
+        ErrorBoxes boxes;
+        const int screen = QApplication::primaryScreen()->availableGeometry().width();
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
+        const auto calculate = [&](const QString& cell) {
+            for (int criterion = 1; criterion <= 2; ++criterion)
+                form->StringGrid1->SetCells(criterion, 1, "1");
+            form->StringGrid1->SetCells(1, 2, cell);
+            form->StringGrid1->SetCells(2, 2, "2");
+            form->LabeledEdit3->setText("1");
+            form->Button2->click();
+        };
+        calculate(rating);
+        form->OpenResults();
+        ResultsWindow& results = *form->Results();
+        // The message quotes the cell's start.
+        QTRY_VERIFY(results.ContributionsLine()->text().contains(rating.left(300)));
+        for (QWidget* page : {results.Tabs()->widget(1), results.Tabs()->widget(2)}) {
+            results.Tabs()->setCurrentWidget(page);
+            QCoreApplication::processEvents();
+            QVERIFY2(results.frameGeometry().width() <= screen, qPrintable(QString::number(results.width())));
+            QVERIFY(results.minimumSizeHint().width() < screen / 2);
+        }
+        // Copied and read as the message stands, with no break characters.
+        const QString line = results.ContributionsLine()->text();
+        QVERIFY(!line.contains(QChar(0x200B)));
+        QCOMPARE(results.ContributionsLine()->accessibleName(), line);
+        QCOMPARE(results.Table()->Line()->text(), results.Stability()->Line->text());
+
+        calculate("1");
+        QTRY_VERIFY(results.ContributionsLine()->isHidden());
+        QVERIFY(results.minimumSizeHint().width() < screen / 2);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "results/ResultsTable.h"
 #include "results/ResultsWindow.h"
 #include "results/StabilityView.h"
+#include "results/TextLine.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "results/ResultsTable.h"
 #include "results/ResultsWindow.h"
 #include "results/StabilityView.h"
+#include "results/TextLine.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(boxes.Texts(), box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(Shown(table), shown);
         QCOMPARE(table.Line()->accessibleName(), line);
-        QCOMPARE(table.Line()->text().remove(QChar(0x200B)), line);
+        QCOMPARE(table.Line()->text(), line);
         QString data = Heads;
         for (const QStringList& row : shown)
             data += row.join('\t') + '\n';

@@ -17,7 +17,8 @@ set(LAYERS
   "calculation:         fuzzy base"
   "platform:            fuzzy base"
   "results:             fuzzy base components/* calculation platform"
-  "mainwindow:          fuzzy base components/* calculation platform results"
+  "report:              fuzzy base components/* calculation results"
+  "mainwindow:          fuzzy base components/* calculation platform results report"
   "app:                 *"
 )
 set(NO_QT fuzzy)  # the numeric core builds without Qt and QCustomPlot

@@ -21,7 +21,9 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -187,6 +189,16 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     addAction(ResultsCommand);
     Chart2->AddMenuItem(ResultsCommand);
     connect(ResultsCommand, &QAction::triggered, this, &TForm1::OpenResults);
+    SaveReportCommand = new QAction(QStringLiteral("Сохранить отчет…"), this);
+    SaveReportCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(SaveReportCommand, &QAction::triggered, this, [this] { SaveReportAs(ReportSource(), window()); });
+    PrintReportCommand = new QAction(QStringLiteral("Печать отчета…"), this);
+    PrintReportCommand->setShortcut(QKeySequence::Print);
+    connect(PrintReportCommand, &QAction::triggered, this, [this] { PrintReport(ReportSource(), window()); });
+    for (QAction* command : {SaveReportCommand, PrintReportCommand}) {
+        addAction(command);
+        Chart2->AddMenuItem(command);
+    }
 
     // Opening a task draws it as clicks would: through the same trace, with
     // the same boxes.
@@ -244,7 +256,21 @@ void TForm1::RunCalculation()
     using QtNumberText::CoreText;
     Analysis.Calculated(fuzzy::TTaskSnapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
                                              CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text())));
+    calculatedTask_ = Task->WindowTask();
+    calculatedName_ = Task->Path().isEmpty() ? QStringLiteral("Без имени") : QFileInfo(Task->Path()).fileName();
     inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
+}
+
+TReportSource TForm1::ReportSource()
+{
+    return {.TaskName = calculatedName_,
+            .Made = QDateTime::currentDateTime(),
+            .Task = calculatedTask_,
+            .TaskFile = TaskToJson(calculatedTask_),
+            .Calculation = &Calculation,
+            .Analysis = &Analysis,
+            .ScaleChart = Chart1,
+            .ResultChart = Chart2};
 }
 
 void TForm1::OpenResults()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/TaskFile.h"
 #include "calculation/Calculation.h"
+#include "report/Report.h"
 #include "results/ResultsAnalysis.h"
 
 #include <QScrollArea>
@@ -84,6 +86,12 @@ public:
     void OpenResults();
     // Null until first opened.
     ResultsWindow* Results() const { return results_; }
+    // "Сохранить отчет…" (Ctrl+Shift+P) and "Печать отчета…" (Ctrl+P): the
+    // report of the last "Расчет", from this window and the results window.
+    QAction* SaveReportCommand;
+    QAction* PrintReportCommand;
+    // What the report of the last "Расчет" is made of.
+    TReportSource ReportSource();
 
 protected:
     bool event(QEvent* event) override;
@@ -98,6 +106,9 @@ private:
     void DrawScale(bool writeMiddles);
 
     InputTrace* inputs_;
+    // The task as it stood at the last "Расчет", and its name then.
+    TTask calculatedTask_;
+    QString calculatedName_;
     ResultsWindow* results_ = nullptr;
     bool activated_ = false;
     bool outerSizeFramed_ = false;

@@ -1,5 +1,6 @@
 #include "ResultsLine.h"
 
+#include "ResultsAnalysis.h"
 #include "calculation/Calculation.h"
 
 QString ResultsLine(const TCalculation& calculation)
@@ -14,4 +15,16 @@ QString ResultsLine(const TCalculation& calculation)
     if (calculation.ComputedCount() == 0)
         return QStringLiteral("Альтернатив нет.");
     return QStringLiteral("Места — по центру тяжести, от большего к меньшему.");
+}
+
+QString AnalysisLine(const TCalculation& calculation, ResultsAnalysis& analysis)
+{
+    if (!calculation.Run() || !analysis.HasCalculation() || !calculation.Complete() ||
+        calculation.ComputedCount() == 0)
+        return ResultsLine(calculation);
+    analysis.Compute();
+    // The same texts, the same steps: the copy stops where the command did.
+    if (!analysis.Task().Complete())
+        return QStringLiteral("Расчет прерван: ") + QString::fromStdString(analysis.Task().Failure());
+    return {};
 }

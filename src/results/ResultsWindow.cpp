@@ -179,14 +179,10 @@ void ResultsWindow::AnalysisChanged()
 void ResultsWindow::ShowAnalysis()
 {
     stale_ = false;
-    if (!calculation_.Run() || !analysis_.HasCalculation() || !calculation_.Complete() ||
-        calculation_.ComputedCount() == 0)
-        return ShowAnalysisLine(ResultsLine(calculation_));
-    analysis_.Compute();
+    const QString line = AnalysisLine(calculation_, analysis_);
+    if (!line.isEmpty())
+        return ShowAnalysisLine(line);
     const fuzzy::TParsedTask& task = analysis_.Task();
-    // The same texts, the same steps: the copy stops where the command did.
-    if (!task.Complete())
-        return ShowAnalysisLine(QStringLiteral("Расчет прерван: ") + QString::fromStdString(task.Failure()));
     // Of the triangles as the results table holds them.
     std::vector<fuzzy::TGrade> triangles;
     for (int alternative = 1; alternative <= calculation_.ComputedCount(); ++alternative)

@@ -61,7 +61,8 @@ private slots:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->text());
-            QCOMPARE(texts, chart == form->Chart2 ? own + QStringList{"Таблица результатов"} : own);
+            const QStringList resultItems{"Таблица результатов", "Сохранить отчет…", "Печать отчета…"};
+            QCOMPARE(texts, chart == form->Chart2 ? own + resultItems : own);
         }
     }
 

@@ -334,8 +334,10 @@ private slots:
 
         results->hide();
         const auto menu = form->Chart2->MakeContextMenu();
-        QCOMPARE(menu->actions().size(), 5);
-        menu->actions().last()->trigger();
+        QCOMPARE(menu->actions().size(), 7);
+        QAction* table = menu->actions()[4];
+        QCOMPARE(table->text(), "Таблица результатов");
+        table->trigger();
         QVERIFY(results->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(results));
         // Ctrl+R and the main window's other shortcuts also work from here,

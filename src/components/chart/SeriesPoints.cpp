@@ -52,6 +52,15 @@ double SeriesPoints::X(Index index) const
     return curve_.X(index - Index(before));
 }
 
+std::vector<fuzzy::TPoint> SeriesPoints::AddedPoints() const
+{
+    std::vector<fuzzy::TPoint> points;
+    points.reserve(added_.size());
+    for (const Added& point : added_)
+        points.push_back({point.X, point.Y});
+    return points;
+}
+
 void SeriesPoints::Clear()
 {
     curve_ = {};

@@ -23,6 +23,8 @@ public:
     const fuzzy::TCurve& Curve() const { return curve_; }
     // Whether any point was added one at a time; without, the points are the curve's.
     bool HasAddedPoints() const { return !added_.empty(); }
+    // Those points, in the order they stand.
+    std::vector<fuzzy::TPoint> AddedPoints() const;
 
     void Clear();
     // Keeps the whole curve; a series keeps one curve until it is emptied.

@@ -77,6 +77,34 @@ TChart::TChart(QWidget* parent)
 
 TChart::~TChart() = default;
 
+std::unique_ptr<TChart> TChart::Copy() const
+{
+    auto copy = std::make_unique<TChart>(nullptr);
+    // The parts take their fonts when made; a window's chart has the window's.
+    copy->setFont(font());
+    copy->title_->setFont(title_->font());
+    copy->legend->setFont(legend->font());
+    copy->xAxis->setTickLabelFont(xAxis->tickLabelFont());
+    copy->yAxis->setTickLabelFont(yAxis->tickLabelFont());
+    copy->startXRange_ = startXRange_;
+    copy->startYRange_ = startYRange_;
+    copy->xAxis->setRange(startXRange_);
+    copy->yAxis->setRange(startYRange_);
+    copy->SetTitle(Title());
+    copy->SetLegendVisible(LegendVisible());
+    for (const auto& series : series_) {
+        TLineSeries& same = copy->AddSeries(series->SeriesColor(), series->Title(), series->Active());
+        // A kept curve as its generator, whatever its number of points.
+        if (series->Curve().Count() > 0)
+            same.AddCurve(series->Curve());
+        for (const fuzzy::TPoint& point : series->Points().AddedPoints())
+            same.AddXY(point.X, point.Y);
+    }
+    copy->RestoreAutomaticRange();
+    copy->resize(size());
+    return copy;
+}
+
 QString TChart::Title() const
 {
     return title_->text();

@@ -52,6 +52,11 @@ public:
     };
     void SetTexts(TTexts texts);
 
+    // A chart of its own, not shown, with this one's size, fonts, title,
+    // legend and curves, at the automatic range: what it shows apart from
+    // the user's zoom, to be drawn elsewhere without changing this one.
+    std::unique_ptr<TChart> Copy() const;
+
     bool AutomaticRange() const { return automaticRange_; }
     void RestoreAutomaticRange();
 

@@ -1,0 +1,482 @@
+#include "Report.h"
+
+#include "base/QtNumberText.h"
+#include "calculation/Calculation.h"
+#include "calculation/ResultTexts.h"
+#include "components/chart/ChartPicture.h"
+#include "components/chart/TChart.h"
+#include "components/chart/TLineSeries.h"
+#include "components/dialogs/DialogSeam.h"
+#include "components/dialogs/ErrorBox.h"
+#include "components/dialogs/FileDialog.h"
+#include "fuzzy/Errors.h"
+#include "fuzzy/NumberText.h"
+#include "results/AnalysisTable.h"
+#include "results/AnalysisTexts.h"
+#include "results/ContributionsChart.h"
+#include "results/ResultsAnalysis.h"
+#include "results/ResultsLine.h"
+#include "results/StabilityView.h"
+#include "results/TextLine.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <QTextTable>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+using PrintPreviewSeam = TDialogSeam<void, QPrintPreviewDialog>;
+
+const QString ReportTitle = QStringLiteral("Отчет о многокритериальном выборе");
+const QString Creator = QStringLiteral("Quorvane " QUORVANE_VERSION);
+constexpr double ScreenDpi = 96;
+// The most a chart is enlarged from its size in the window.
+constexpr double ChartEnlargement = 1.5;
+constexpr int ChartObject = QTextFormat::UserObject + 1;
+constexpr int ChartIndex = QTextFormat::UserProperty + 1;
+
+// The charts of one report, each drawn where the text holds its object.
+class ChartObjects : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    int Add(QPicture picture, QSizeF recorded, QSizeF shown)
+    {
+        charts_.push_back({std::move(picture), recorded, shown});
+        return int(charts_.size()) - 1;
+    }
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        return charts_.at(std::size_t(format.intProperty(ChartIndex))).Shown;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        // A picture sets clips of its own, which replace the page's: a chart
+        // is drawn on its page alone. The layout moves a chart that would
+        // run over a page to the next.
+        if (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect))
+            return;
+        const Chart& chart = charts_.at(std::size_t(format.intProperty(ChartIndex)));
+        painter->save();
+        painter->translate(rect.topLeft());
+        // A picture is played at the device's resolution by itself.
+        const double played = double(painter->device()->logicalDpiX()) / chart.Picture.logicalDpiX();
+        painter->scale(rect.width() / (chart.Recorded.width() * played),
+                       rect.height() / (chart.Recorded.height() * played));
+        painter->drawPicture(0, 0, chart.Picture);
+        painter->restore();
+    }
+
+private:
+    struct Chart {
+        QPicture Picture;
+        QSizeF Recorded;
+        QSizeF Shown;
+    };
+    std::vector<Chart> charts_;
+};
+
+// The grade count, or a count of alternatives or criteria, where it reads
+// as a whole number the tables have rows or columns for.
+std::optional<int> CountOf(const QString& text)
+{
+    try {
+        const int count = QtNumberText::ToInteger(text);
+        if (count >= 1 && count <= TTask::Most)
+            return count;
+    } catch (const fuzzy::Exception&) {
+    }
+    return std::nullopt;
+}
+
+// Builds the report's text: headings, paragraphs, tables whose first row is
+// their head, repeated on every page they run over, and charts.
+class ReportText {
+public:
+    ReportText(QTextDocument& document, ChartObjects& charts, double pixel)
+        : document_(document), charts_(charts), pixel_(pixel), cursor_(&document)
+    {
+    }
+
+    void Title(const QString& text)
+    {
+        QTextCharFormat format;
+        format.setFontPointSize(16);
+        format.setFontWeight(QFont::Bold);
+        Block(text, format, 0);
+    }
+
+    void Heading(const QString& text)
+    {
+        QTextCharFormat format;
+        format.setFontPointSize(12);
+        format.setFontWeight(QFont::Bold);
+        Block(text, format, 12);
+    }
+
+    void Paragraph(const QString& text) { Block(text, {}, 4); }
+
+    void Table(const QList<QStringList>& rows)
+    {
+        if (rows.isEmpty())
+            return;
+        int columns = 0;
+        for (const QStringList& row : rows)
+            columns = std::max(columns, int(row.size()));
+        NextBlock(6);
+        QTextTableFormat format;
+        format.setHeaderRowCount(1);
+        // Lengths of formats are in pixels of the screen; the layout scales
+        // them to the device.
+        format.setCellPadding(3);
+        format.setCellSpacing(0);
+        format.setBorder(0.75);
+        format.setBorderBrush(Qt::darkGray);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        QTextTable* table = cursor_.insertTable(int(rows.size()), columns, format);
+        QTextCharFormat head;
+        head.setFontWeight(QFont::Bold);
+        for (int row = 0; row < rows.size(); ++row)
+            for (int col = 0; col < rows[row].size(); ++col)
+                table->cellAt(row, col).firstCursorPosition().insertText(rows[row][col],
+                                                                         row == 0 ? head : QTextCharFormat());
+        cursor_.movePosition(QTextCursor::End);
+    }
+
+    // Lines of cells parted by tabs, the first the head.
+    void TabbedTable(const QString& text)
+    {
+        QList<QStringList> rows;
+        for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+            rows << line.split(u'\t');
+        Table(rows);
+    }
+
+    void Chart(QCustomPlot& chart)
+    {
+        const QSizeF recorded = chart.size();
+        const double width = document_.pageSize().width();
+        const double enlarged = std::min(ChartEnlargement * pixel_, width / recorded.width());
+        QTextCharFormat format;
+        format.setObjectType(ChartObject);
+        format.setProperty(ChartIndex, charts_.Add(ChartPicture(chart), recorded, recorded * enlarged));
+        NextBlock(6);
+        cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    }
+
+private:
+    void Block(const QString& text, const QTextCharFormat& format, double spaceBefore)
+    {
+        NextBlock(spaceBefore);
+        cursor_.insertText(text, format);
+    }
+
+    void NextBlock(double spaceBefore)
+    {
+        QTextBlockFormat block;
+        block.setTopMargin(spaceBefore);
+        if (first_) {
+            cursor_.setBlockFormat(block);
+            first_ = false;
+        } else {
+            cursor_.insertBlock(block, QTextCharFormat());
+        }
+    }
+
+    QTextDocument& document_;
+    ChartObjects& charts_;
+    // Device pixels per pixel of the screen the window is drawn for.
+    double pixel_;
+    QTextCursor cursor_;
+    bool first_ = true;
+};
+
+// The grades the report shows: those of the count, else those the cells of
+// the counted criteria and alternatives name.
+std::vector<int> ShownGrades(const TTask& task)
+{
+    std::vector<int> grades;
+    if (const auto count = CountOf(task.Grades)) {
+        for (int grade = 1; grade <= *count; ++grade)
+            grades.push_back(grade);
+        return grades;
+    }
+    const int criteria = CountOf(task.Criteria).value_or(TTask::Most);
+    const int alternatives = CountOf(task.Alternatives).value_or(TTask::Most);
+    std::set<int> named;
+    const auto name = [&](const QString& text) {
+        if (const auto grade = CountOf(text))
+            named.insert(*grade);
+    };
+    for (int k = 0; k < criteria; ++k) {
+        name(task.Importance[std::size_t(k)]);
+        for (int i = 0; i < alternatives; ++i)
+            name(task.Ratings[std::size_t(i)][std::size_t(k)]);
+    }
+    return {named.begin(), named.end()};
+}
+
+// The scale chart's curves as "График->" draws them from the scale's texts:
+// grades 1 ... 5 of the count, up to one whose texts do not read.
+void DrawScaleCurves(TChart& chart, const TTask& task)
+{
+    for (int i = 0; i < chart.SeriesCount(); ++i)
+        chart.Series(i).Clear();
+    const int count = CountOf(task.Grades).value_or(0);
+    try {
+        for (int k = 1; k <= std::min(count, 5) && k < chart.SeriesCount(); ++k) {
+            const auto& scale = task.Scale[std::size_t(k - 1)];
+            const fuzzy::TGrade grade =
+                fuzzy::ScaleGrade(QtNumberText::ToReal(scale[0]), QtNumberText::ToReal(scale[1]));
+            TLineSeries& series = chart.Series(k);
+            series.AddCurve(fuzzy::SampleCurve(grade, fuzzy::ScaleStep));
+            series.Curve().RaiseFailure();
+        }
+    } catch (const fuzzy::Exception&) {
+        // The points before a failure stay drawn, as in the window.
+    }
+}
+
+void WriteScale(ReportText& text, const TReportSource& source, const TTask& task)
+{
+    text.Heading(QStringLiteral("Шкала"));
+    QList<QStringList> rows{
+        {QStringLiteral("Оценка"), QStringLiteral("От"), QStringLiteral("Середина"), QStringLiteral("До")}};
+    for (const int grade : ShownGrades(task)) {
+        const auto& scale = task.Scale[std::size_t(grade - 1)];
+        rows << QStringList{QString::number(grade), scale[0], scale[2], scale[1]};
+    }
+    text.Table(rows);
+    const std::unique_ptr<TChart> chart = source.ScaleChart->Copy();
+    DrawScaleCurves(*chart, task);
+    text.Chart(*chart);
+}
+
+void WriteTask(ReportText& text, const TTask& task)
+{
+    const int criteria = CountOf(task.Criteria).value_or(TTask::Most);
+    const int alternatives = CountOf(task.Alternatives).value_or(TTask::Most);
+    text.Heading(QStringLiteral("Задача"));
+    text.Paragraph(QStringLiteral("Важность критериев C1 … C%1 и оценки альтернатив A1 … A%2 — номера оценок "
+                                  "шкалы, как они введены.")
+                       .arg(criteria)
+                       .arg(alternatives));
+    QStringList head{QString()};
+    QStringList importance{QStringLiteral("Важность")};
+    for (int k = 1; k <= criteria; ++k) {
+        head << QStringLiteral("C%1").arg(k);
+        importance << task.Importance[std::size_t(k - 1)];
+    }
+    QList<QStringList> rows{head, importance};
+    for (int i = 1; i <= alternatives; ++i) {
+        QStringList row{QStringLiteral("A%1").arg(i)};
+        for (int k = 1; k <= criteria; ++k)
+            row << task.Ratings[std::size_t(i - 1)][std::size_t(k - 1)];
+        rows << row;
+    }
+    text.Table(rows);
+}
+
+void WriteResults(ReportText& text, const TReportSource& source)
+{
+    const TCalculation& calculation = *source.Calculation;
+    text.Heading(QStringLiteral("Итоги"));
+    text.TabbedTable(ResultsData(calculation));
+    text.Paragraph(ResultsLine(calculation));
+    const std::unique_ptr<TChart> chart = source.ResultChart->Copy();
+    text.Chart(*chart);
+    fuzzy::TAlternativeSet leader = 0;
+    for (int alternative = 1; alternative <= calculation.ComputedCount(); ++alternative)
+        if (calculation.Place(alternative) == 1)
+            leader |= fuzzy::TAlternativeSet(1) << (alternative - 1);
+    if (leader != 0)
+        text.Paragraph(AnalysisTexts::LeaderLine(leader));
+}
+
+void WriteAnalysis(ReportText& text, const TReportSource& source)
+{
+    ResultsAnalysis& analysis = *source.Analysis;
+    const QString line = AnalysisLine(*source.Calculation, analysis);
+
+    text.Heading(QStringLiteral("Вклад критериев"));
+    if (!line.isEmpty()) {
+        text.Paragraph(line);
+    } else {
+        ContributionsChart chart(nullptr);
+        chart.resize(chart.sizeHint());
+        chart.SetContributions(analysis.Contributions());
+        text.Chart(chart);
+        text.TabbedTable(chart.DataText());
+    }
+
+    text.Heading(QStringLiteral("Устойчивость"));
+    if (!line.isEmpty())
+        return text.Paragraph(line);
+    StabilityView view;
+    if (!analysis.Stability())
+        return text.Paragraph(
+            AnalysisTexts::GradeCountLine(QString::fromStdString(analysis.Task().GradeCountText())));
+    view.ShowStability(*analysis.Stability());
+    text.Paragraph(view.Leader->text());
+    text.TabbedTable(TableText(*view.Importance));
+    if (!view.Ratings->isHidden())
+        text.TabbedTable(TableText(*view.Ratings));
+    else
+        text.Paragraph(view.NoStepChanges->text());
+    text.Paragraph(view.Assignments->text());
+}
+
+void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TReportSource& source)
+{
+    const TTask task = WithSeparator(source.Task, QString::fromStdString(fuzzy::DecimalSeparator()));
+    ReportText text(document, charts, pixel);
+    text.Title(ReportTitle);
+    text.Paragraph(QStringLiteral("Задача: ") + source.TaskName);
+    text.Paragraph(QStringLiteral("Составлен: ") + source.Made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    text.Paragraph(Creator);
+    WriteScale(text, source, task);
+    WriteTask(text, task);
+    WriteResults(text, source);
+    WriteAnalysis(text, source);
+}
+
+} // namespace
+
+bool HasReport(const TReportSource& source)
+{
+    return source.Calculation && source.Calculation->Run();
+}
+
+void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw fuzzy::Exception("the page cannot be drawn");
+    const double pixel = device.logicalDpiY() / ScreenDpi;
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(10);
+    document.setDefaultFont(font);
+    const QFontMetricsF metrics(font, &device);
+    const double footer = 2 * metrics.height();
+    const QSizeF page(device.width(), device.height() - footer);
+    document.setPageSize(page);
+    ChartObjects charts;
+    document.documentLayout()->registerHandler(ChartObject, &charts);
+    Build(document, charts, pixel, source);
+
+    const int pages = document.pageCount();
+    for (int number = 1; number <= pages; ++number) {
+        if (number > 1)
+            device.newPage();
+        painter.save();
+        painter.translate(0, -(number - 1) * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, (number - 1) * page.height(), page.width(), page.height());
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.setFont(font);
+        painter.drawText(QRectF(0, page.height(), page.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
+                         QStringLiteral("Страница %1 из %2").arg(number).arg(pages));
+    }
+}
+
+QString AttachedTaskName(const QString& taskName)
+{
+    const QString name = QFileInfo(taskName).completeBaseName();
+    const bool plain = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7f && !QStringLiteral("\\/:*?\"<>|").contains(c);
+    });
+    return (plain ? name : QStringLiteral("task")) + QStringLiteral(".") + QString::fromLatin1(TaskSuffix);
+}
+
+void WriteReportPdf(const TReportSource& source, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto fail = [&](const QString& reason) {
+        throw fuzzy::Exception(
+            QStringLiteral("Не удалось сохранить отчет в «%1»: %2").arg(shown, reason).toStdString());
+    };
+    if (QFileInfo(path).isDir())
+        fail(QStringLiteral("это папка"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("файл не открывается для записи"));
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        writer.setTitle(ReportTitle + QStringLiteral(" — ") + source.TaskName);
+        writer.setCreator(Creator);
+        writer.addFileAttachment(AttachedTaskName(source.TaskName), source.TaskFile,
+                                 QStringLiteral("application/x-quorvane-task"));
+        RenderReport(source, writer);
+    }
+    if (!file.commit())
+        fail(QStringLiteral("запись не удалась"));
+}
+
+void SaveReportAs(const TReportSource& source, QWidget* parent)
+{
+    RunHandler([&] {
+        if (!HasReport(source))
+            throw fuzzy::Exception(ResultsLine(*source.Calculation).toStdString());
+        QFileDialog dialog(parent, QStringLiteral("Сохранить отчет"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        StartInDialogFolder(dialog);
+        dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        const QString name = source.TaskName == QStringLiteral("Без имени")
+                                 ? QStringLiteral("отчет")
+                                 : QFileInfo(source.TaskName).completeBaseName();
+        dialog.selectFile(name + QStringLiteral(".pdf"));
+        const QString path = RunFileDialog(dialog);
+        if (!path.isEmpty())
+            WriteReportPdf(source, path);
+    });
+}
+
+void SetPrintPreviewRunner(PrintPreviewRunner runner)
+{
+    PrintPreviewSeam::Set(std::move(runner));
+}
+
+void PrintReport(const TReportSource& source, QWidget* parent)
+{
+    RunHandler([&] {
+        if (!HasReport(source))
+            throw fuzzy::Exception(ResultsLine(*source.Calculation).toStdString());
+        QPrinter printer;
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        printer.setDocName(ReportTitle);
+        QPrintPreviewDialog preview(&printer, parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&source](QPrinter* shown) { RunHandler([&] { RenderReport(source, *shown); }); });
+        PrintPreviewSeam::Run(preview, [](QPrintPreviewDialog& shown) { shown.exec(); });
+    });
+}
+
+#include "Report.moc"

@@ -1,0 +1,171 @@
+#include "support/WindowTest.h"
+
+#include "base/TaskFile.h"
+#include "calculation/ResultTexts.h"
+#include "components/dialogs/FileDialog.h"
+#include "mainwindow/TaskDocument.h"
+#include "report/Report.h"
+
+#include <QFileDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// What a tool of poppler-utils prints for `arguments`; fails the test when it
+// cannot run.
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s did not run: %s", qPrintable(tool), process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Two grades on [0, 2], importances 2 and 1, A1 rated 1 and 2, A2 rated 2
+// and 2: A2 leads.
+void TypeAndCalculate(TForm1& form)
+{
+    TypeScaleAndDraw(form, {"0", "1", "1", "2"});
+    const QList<QStringList> reference = {{"2", "1"}, {"1", "2"}, {"2", "2"}};
+    for (int row = 0; row < reference.size(); ++row)
+        for (int col = 0; col < reference[row].size(); ++col)
+            form.StringGrid1->SetCells(col + 1, row + 1, reference[row][col]);
+    form.Button2->click();
+}
+
+} // namespace
+
+class ReportTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"pdftotext", "pdffonts", "pdfimages", "pdfdetach"})
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+        QVERIFY(folder.isValid());
+    }
+
+    // Read back as text: every grade, criterion and alternative, the places
+    // and the leader, in Russian, and page numbers.
+    void aSmallTaskReadsBack()
+    {
+        TypeAndCalculate(*form);
+        const QString path = folder.filePath("small.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        for (const QString& expected :
+             {QStringLiteral("Отчет о многокритериальном выборе"), QStringLiteral("Задача: Без имени"),
+              QStringLiteral("Quorvane 1.0"), QStringLiteral("Шкала"), QStringLiteral("Оценка"),
+              QStringLiteral("Середина"), QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("Важность"),
+              QStringLiteral("Итоги"), QStringLiteral("Лидер: A2."), QStringLiteral("Вклад критериев"),
+              QStringLiteral("Устойчивость"), QStringLiteral("Страница 1 из ")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        // The scale's rows as typed, the middles as "График->" wrote them.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b1\\s+0\\s+0,5\\s+1\\b"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b2\\s+1\\s+1,5\\s+2\\b"))), qPrintable(text));
+        // The results table: A1 second, A2 first.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("A1\\s+1\\s+2\\b"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("A2\\s+2\\s+2\\b"))), qPrintable(text));
+
+        // Every font in the file, and no picture: the charts are vectors.
+        const QStringList fonts = Poppler("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts)
+            QVERIFY2(font.contains(
+                         QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"))),
+                     qPrintable(font));
+        QCOMPARE(Poppler("pdfimages", {"-list", path}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
+    }
+
+    // The task rides along: extracted, it is the task of the click, and
+    // opened in a window it gives the same results.
+    void theAttachedTaskIsTheTaskOfTheClick()
+    {
+        TypeAndCalculate(*form);
+        const QString path = folder.filePath("attached.pdf");
+        const TReportSource source = form->ReportSource();
+        // Typing after the click changes neither.
+        form->StringGrid1->SetCells(1, 2, "2");
+        WriteReportPdf(source, path);
+        const QString out = folder.filePath("out");
+        QVERIFY(QDir().mkpath(out));
+        Poppler("pdfdetach", {"-saveall", "-o", out, path});
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList("task.quorvane"));
+        const TTask task = ReadTaskFile(QDir(out).filePath("task.quorvane"));
+        QCOMPARE(task.Ratings[0][0], "1");
+        QCOMPARE(task, source.Task);
+
+        const std::unique_ptr<TForm1> other = OpenForm();
+        other->Task->Open(QDir(out).filePath("task.quorvane"));
+        other->Button2->click();
+        QCOMPARE(other->Calculation.ComputedCount(), 2);
+        form->StringGrid1->SetCells(1, 2, "1");
+        form->Button2->click();
+        QCOMPARE(ResultsData(other->Calculation), ResultsData(form->Calculation));
+    }
+
+    void attachmentNamesArePlainAscii_data()
+    {
+        QTest::addColumn<QString>("taskName");
+        QTest::addColumn<QString>("attached");
+        QTest::newRow("ascii") << "suppliers-2027.quorvane"
+                               << "suppliers-2027.quorvane";
+        QTest::newRow("cyrillic") << "Поставщики.quorvane"
+                                  << "task.quorvane";
+        QTest::newRow("untitled") << "Без имени"
+                                  << "task.quorvane";
+        QTest::newRow("space") << "my task.quorvane"
+                               << "task.quorvane";
+    }
+    void attachmentNamesArePlainAscii()
+    {
+        QFETCH(QString, taskName);
+        QFETCH(QString, attached);
+        QCOMPARE(AttachedTaskName(taskName), attached);
+    }
+
+    // Before the first "Расчет": the line the results table shows, in a
+    // box, and no dialog, no file.
+    void nothingBeforeTheFirstCalculation()
+    {
+        ErrorBoxes boxes;
+        bool asked = false;
+        SetFileDialogRunner([&](QFileDialog&) {
+            asked = true;
+            return folder.filePath("never.pdf");
+        });
+        form->SaveReportCommand->trigger();
+        SetFileDialogRunner({});
+        QCOMPARE(boxes.Texts(), QStringList("Нажмите «Расчет», чтобы получить результаты."));
+        QVERIFY(!asked);
+        QVERIFY(!QFile::exists(folder.filePath("never.pdf")));
+    }
+
+    // A name that is a folder: a box naming it, nothing written.
+    void aReportThatCannotBeWrittenSaysWhy()
+    {
+        TypeAndCalculate(*form);
+        const QString taken = folder.filePath("taken.pdf");
+        QVERIFY(QDir().mkpath(taken));
+        ErrorBoxes boxes;
+        SetFileDialogRunner([&](QFileDialog&) { return taken; });
+        form->SaveReportCommand->trigger();
+        SetFileDialogRunner({});
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.Texts().front().startsWith(
+                     QStringLiteral("Не удалось сохранить отчет в «%1»").arg(QDir::toNativeSeparators(taken))),
+                 qPrintable(boxes.Texts().front()));
+        QVERIFY(QFileInfo(taken).isDir());
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+QTEST_MAIN(ReportTest)
+#include "ReportTest.moc"

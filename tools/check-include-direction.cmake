@@ -26,7 +26,7 @@ set(NO_QT fuzzy)  # the numeric core builds without Qt and QCustomPlot
 # Widgets ones would be far longer and pass what it missed. Add new ones here.
 set(QT_CORE_ONLY base calculation)
 set(QT_CORE_HEADERS
-  QByteArray QChar QCoreApplication QDebug QDir QFile QFileInfo QHash
+  QByteArray QChar QCoreApplication QDebug QDir QFile QFileDevice QFileInfo QHash
   QJsonArray QJsonDocument QJsonObject QJsonValue QList QLocale QMap QObject
   QPointer QSaveFile QString QStringDecoder QStringList QStringView
   QTextStream QTimer QVariant QVector qglobal.h)

@@ -1,9 +1,9 @@
 #include "TaskFile.h"
 
+#include "FileReasons.h"
 #include "QtNumberText.h"
 #include "fuzzy/Errors.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -31,19 +31,77 @@ const QString VersionKey = QStringLiteral("version");
     throw fuzzy::Exception(reason.toStdString());
 }
 
+// A key, or a place in a list, as a message names it.
+QString Named(const QString& where)
+{
+    return QStringLiteral("«") + where + QStringLiteral("»");
+}
+
+// `what` says what is wrong with the key `where`, named in it as %1.
 [[noreturn]] void Invalid(const QString& where, const QString& what)
 {
-    Fail(QStringLiteral("is not a valid task file: \"%1\" %2").arg(where, what));
+    Fail(QStringLiteral("повреждён: ") + what.arg(Named(where)));
 }
 
-QString Quoted(const QString& path)
+// Not a task file at all: `why` follows.
+[[noreturn]] void NotATask(const QString& why)
 {
-    return QLatin1Char('\'') + QDir::toNativeSeparators(path) + QLatin1Char('\'');
+    Fail(QStringLiteral("не является задачей: ") + why);
 }
 
-QString TooLarge()
+QString Megabytes()
 {
-    return QStringLiteral("is too large for a task file (more than %1 MiB)").arg(TaskFileLimit / (1024 * 1024));
+    return QStringLiteral("%1 МиБ").arg(TaskFileLimit / (1024 * 1024));
+}
+
+// "1 элемент", "3 элемента", "5 элементов".
+QString Entries(qsizetype count)
+{
+    const qsizetype last = count % 10;
+    const qsizetype lastTwo = count % 100;
+    const char16_t* word = u"элементов";
+    if (last == 1 && lastTwo != 11)
+        word = u"элемент";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        word = u"элемента";
+    return QString::number(count) + u' ' + QString::fromUtf16(word);
+}
+
+// What the JSON reader stopped at, in words of our own.
+QString JsonFailure(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("объект не закрыт");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("нет двоеточия после имени");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("список не закрыт");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("нет запятой между значениями");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("недопустимое значение");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("текст обрывается на числе");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("недопустимое число");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("недопустимая экранирующая последовательность");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("недопустимый символ в строке");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("строка не закрыта");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("ожидался объект");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("слишком глубокая вложенность");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("слишком большой документ");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("лишнее после конца документа");
+    default:
+        return QStringLiteral("ошибка разбора");
+    }
 }
 
 // Reads the keys of one object, naming each by its path from the top, so
@@ -58,7 +116,7 @@ public:
     {
         const QJsonValue value = object_.value(key);
         if (value.isUndefined())
-            Invalid(Where(key), QStringLiteral("is missing"));
+            Invalid(Where(key), QStringLiteral("нет ключа %1"));
         return value;
     }
 
@@ -67,22 +125,23 @@ public:
     static QString TextOf(const QJsonValue& value, const QString& where)
     {
         if (!value.isString())
-            Invalid(where, QStringLiteral("is not a text"));
+            Invalid(where, QStringLiteral("%1 — не текст"));
         const QString text = value.toString();
         // A lone surrogate (written as an escape) could not be written back
         // as UTF-8.
         if (!QStringView(text).isValidUtf16())
-            Invalid(where, QStringLiteral("is not valid Unicode text"));
+            Invalid(where, QStringLiteral("%1 — недопустимый текст Юникода"));
         return text;
     }
 
     static QJsonArray ArrayOf(const QJsonValue& value, const QString& where, int length)
     {
         if (!value.isArray())
-            Invalid(where, QStringLiteral("is not a list"));
+            Invalid(where, QStringLiteral("%1 — не список"));
         const QJsonArray array = value.toArray();
         if (array.size() != length)
-            Invalid(where, QStringLiteral("has %1 entries instead of %2").arg(array.size()).arg(length));
+            Invalid(where,
+                    QStringLiteral("в %1 ") + Entries(array.size()) + QStringLiteral(" вместо %1").arg(length));
         return array;
     }
 
@@ -163,34 +222,36 @@ TTask TaskFromJson(const QByteArray& json)
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString decoded = utf8.decode(json);
     if (utf8.hasError())
-        Fail(QStringLiteral("is not UTF-8 text"));
+        NotATask(QStringLiteral("это не текст UTF-8"));
+    if (json.isEmpty())
+        NotATask(QStringLiteral("он пуст"));
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        Fail(QStringLiteral("is not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+        NotATask(QStringLiteral("это не JSON, в байте %1 %2").arg(error.offset).arg(JsonFailure(error.error)));
     if (!document.isObject())
-        Fail(QStringLiteral("is not a task file: it holds no JSON object"));
+        NotATask(QStringLiteral("в нём нет объекта JSON"));
     const QJsonObject object = document.object();
     if (object.value(FormatKey) != QJsonValue(QLatin1String(TaskFormat)))
-        Fail(QStringLiteral("is not a task file: its \"%1\" is not \"%2\"")
-                 .arg(FormatKey, QLatin1String(TaskFormat)));
+        NotATask(QStringLiteral("%1 — не %2").arg(Named(FormatKey), Named(QLatin1String(TaskFormat))));
 
     const Keys keys(object, {});
     const QJsonValue version = keys.Value(VersionKey);
     if (!version.isDouble())
-        Invalid(VersionKey, QStringLiteral("is not a number"));
+        Invalid(VersionKey, QStringLiteral("%1 — не число"));
     if (version.toDouble() > TaskVersion)
-        Fail(QStringLiteral("was written by a newer version (task format %1; this one reads up to %2)")
+        Fail(QStringLiteral("записан более новой версией программы: формат задачи %1, а эта версия читает до %2")
                  .arg(version.toDouble())
                  .arg(TaskVersion));
     if (version.toDouble() != TaskVersion)
-        Invalid(VersionKey, QStringLiteral("is %1, not a version of the task format").arg(version.toDouble()));
+        Invalid(VersionKey, QStringLiteral("%1 — ") + QString::number(version.toDouble()) +
+                                QStringLiteral(", такой версии формата задачи нет"));
 
     TTask task;
     const QJsonValue counts = keys.Value(CountsKey);
     if (!counts.isObject())
-        Invalid(CountsKey, QStringLiteral("is not an object"));
+        Invalid(CountsKey, QStringLiteral("%1 — не объект"));
     const Keys count(counts.toObject(), CountsKey);
     task.Grades = count.Text(GradesKey);
     task.Alternatives = count.Text(AlternativesKey);
@@ -198,7 +259,7 @@ TTask TaskFromJson(const QByteArray& json)
     task.Scale = keys.Table<3>(ScaleKey);
     const QJsonValue middleColumn = keys.Value(MiddleColumnKey);
     if (!middleColumn.isBool())
-        Invalid(MiddleColumnKey, QStringLiteral("is neither true nor false"));
+        Invalid(MiddleColumnKey, QStringLiteral("%1 — не логическое значение"));
     task.MiddleColumn = middleColumn.toBool();
     task.Importance = Keys::Texts<TTask::Most>(keys.Value(ImportanceKey), ImportanceKey);
     task.Ratings = keys.Table<TTask::Most>(RatingsKey);
@@ -228,18 +289,23 @@ TTask WithSeparator(const TTask& task, const QString& separator)
 
 TTask ReadTaskFile(const QString& path)
 {
-    const auto fail = [&](const QString& reason) { Fail(Quoted(path) + QLatin1Char(' ') + reason); };
+    const auto unread = [&](QFileDevice::FileError error, bool opening) {
+        Fail(QStringLiteral("Не удалось прочитать файл %1: %2")
+                 .arg(QuotedPath(path), ReadFailure(path, error, opening)));
+    };
+    const auto fail = [&](const QString& what) { Fail(QStringLiteral("Файл %1 ").arg(QuotedPath(path)) + what); };
+    // A folder is named as such, whatever opening it would give.
     if (QFileInfo(path).isDir())
-        fail(QStringLiteral("cannot be read: it is a folder"));
+        unread(QFileDevice::OpenError, true);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot be read: ") + file.errorString());
+        unread(file.error(), true);
     // One byte beyond the limit tells a file over it, whatever its size says.
     const QByteArray json = file.read(TaskFileLimit + 1);
     if (json.size() > TaskFileLimit)
-        fail(TooLarge());
+        fail(QStringLiteral("слишком велик для задачи: больше %1").arg(Megabytes()));
     if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("cannot be read: ") + file.errorString());
+        unread(file.error(), false);
     try {
         return TaskFromJson(json);
     } catch (const fuzzy::Exception& error) {
@@ -250,20 +316,25 @@ TTask ReadTaskFile(const QString& path)
 
 void WriteTaskFile(const QString& path, const TTask& task)
 {
+    const auto fail = [&](const QString& why) {
+        Fail(QStringLiteral("Не удалось сохранить задачу в %1: %2").arg(QuotedPath(path), why));
+    };
     // Nothing is written that could not be opened again.
     const QByteArray json = TaskToJson(task);
     if (json.size() > TaskFileLimit)
-        Fail(Quoted(path) + QLatin1Char(' ') + TooLarge());
+        fail(QStringLiteral("файл задачи был бы больше %1").arg(Megabytes()));
     QSaveFile file(path);
     // Unbuffered, and what a short write left is written again, so that the
     // failing write says why; without commit() the temporary file is
     // removed and the earlier one stays.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 at = 0; written && at < json.size();) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(WriteFailure(path, file.error(), true));
+    for (qint64 at = 0; at < json.size();) {
         const qint64 count = file.write(json.constData() + at, json.size() - at);
-        written = count > 0;
+        if (count <= 0)
+            fail(WriteFailure(path, file.error(), false));
         at += count;
     }
-    if (!written || !file.commit())
-        Fail(QStringLiteral("Cannot save the task to %1: %2").arg(Quoted(path), file.errorString()));
+    if (!file.commit())
+        fail(WriteFailure(path, file.error(), false));
 }

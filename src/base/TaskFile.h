@@ -44,15 +44,18 @@ inline constexpr std::int64_t TaskFileLimit = 64 * 1024 * 1024;
 QByteArray TaskToJson(const TTask& task);
 
 // Reads what TaskToJson writes, of any version up to TaskVersion, ignoring
-// keys it does not know. Throws fuzzy::Exception with the reason, a phrase
-// that follows the file's name ("is not JSON: …").
+// keys it does not know. Throws fuzzy::Exception with the reason, a Russian
+// phrase that follows "Файл «NAME»" ("не является задачей: это не JSON …",
+// "повреждён: нет ключа «counts»").
 TTask TaskFromJson(const QByteArray& json);
 
 // Every text that reads as a real number with the task's separator gets
 // `separator` in its place; other texts stay as they are.
 TTask WithSeparator(const TTask& task, const QString& separator);
 
-// Whole files. Both throw fuzzy::Exception whose message names the file and
-// the reason. Writing replaces the file only once all of it is written.
+// Whole files. Both throw fuzzy::Exception whose message is a Russian
+// sentence that names the file once, in the platform's form, and the reason
+// in words of our own (FileReasons.h). Writing replaces the file only once
+// all of it is written.
 TTask ReadTaskFile(const QString& path);
 void WriteTaskFile(const QString& path, const TTask& task);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,69 +130,75 @@ private slots:
         };
         QByteArray broken = TaskToJson(OddTask());
         broken.replace("Середина?", "\xC3\x28");
-        QTest::newRow("broken UTF-8") << broken << "is not UTF-8 text";
-        QTest::newRow("overlong UTF-8") << QByteArray("{\"format\": \"\xC0\xAF\"}") << "is not UTF-8 text";
-        QTest::newRow("empty") << QByteArray() << "is not JSON: illegal value at byte 0";
-        QTest::newRow("cut short") << TaskToJson(OddTask()).chopped(10) << "is not JSON: ";
-        QTest::newRow("a list") << QByteArray("[]") << "is not a task file: it holds no JSON object";
+        QTest::newRow("broken UTF-8") << broken << "не является задачей: это не текст UTF-8";
+        QTest::newRow("overlong UTF-8")
+            << QByteArray("{\"format\": \"\xC0\xAF\"}") << "не является задачей: это не текст UTF-8";
+        QTest::newRow("empty") << QByteArray() << "не является задачей: он пуст";
+        QTest::newRow("garbage") << QByteArray("garbage")
+                                 << "не является задачей: это не JSON, в байте 1 недопустимое значение";
+        const QByteArray cut = TaskToJson(OddTask()).chopped(10);
+        // In the middle of the last key, "version": Qt's reader counts one
+        // past the last byte it took.
+        QTest::newRow("cut short") << cut
+                                   << "не является задачей: это не JSON, в байте " +
+                                          QString::number(cut.size() + 1) + " строка не закрыта";
+        QTest::newRow("a list") << QByteArray("[]") << "не является задачей: в нём нет объекта JSON";
         QTest::newRow("other format") << with([](QJsonObject& o) { o["format"] = "other"; })
-                                      << "is not a task file: its \"format\" is not \"quorvane-task\"";
+                                      << "не является задачей: «format» — не «quorvane-task»";
         QTest::newRow("no format") << with([](QJsonObject& o) { o.remove("format"); })
-                                   << "is not a task file: its \"format\" is not \"quorvane-task\"";
-        QTest::newRow("newer") << with([](QJsonObject& o) { o["version"] = 2; })
-                               << "was written by a newer version (task format 2; this one reads up to 1)";
-        QTest::newRow("version 0") << with([](QJsonObject& o) {
-            o["version"] = 0;
-        }) << "is not a valid task file: \"version\" is 0, not a version of the task format";
-        QTest::newRow("version as text") << with([](QJsonObject& o) { o["version"] = "1"; })
-                                         << "is not a valid task file: \"version\" is not a number";
+                                   << "не является задачей: «format» — не «quorvane-task»";
+        QTest::newRow("newer") << with([](QJsonObject& o) {
+            o["version"] = 2;
+        }) << "записан более новой версией программы: формат задачи 2, а эта версия читает до 1";
+        QTest::newRow("version 0") << with([](QJsonObject& o) { o["version"] = 0; })
+                                   << "повреждён: «version» — 0, такой версии формата задачи нет";
+        QTest::newRow("version as text")
+            << with([](QJsonObject& o) { o["version"] = "1"; }) << "повреждён: «version» — не число";
         QTest::newRow("no version") << with([](QJsonObject& o) { o.remove("version"); })
-                                    << "is not a valid task file: \"version\" is missing";
+                                    << "повреждён: нет ключа «version»";
         QTest::newRow("no grade count") << with([](QJsonObject& o) {
             QJsonObject counts = o["counts"].toObject();
             counts.remove("grades");
             o["counts"] = counts;
-        }) << "is not a valid task file: \"counts.grades\" is missing";
+        }) << "повреждён: нет ключа «counts.grades»";
         QTest::newRow("counts a list") << with([](QJsonObject& o) { o["counts"] = QJsonArray(); })
-                                       << "is not a valid task file: \"counts\" is not an object";
+                                       << "повреждён: «counts» — не объект";
         QTest::newRow("count a number") << with([](QJsonObject& o) {
             QJsonObject counts = o["counts"].toObject();
             counts["criteria"] = 2;
             o["counts"] = counts;
-        }) << "is not a valid task file: \"counts.criteria\" is not a text";
-        QTest::newRow("middle column a text")
-            << with([](QJsonObject& o) { o["middleColumn"] = "yes"; })
-            << "is not a valid task file: \"middleColumn\" is neither true nor false";
+        }) << "повреждён: «counts.criteria» — не текст";
+        QTest::newRow("middle column a text") << with([](QJsonObject& o) { o["middleColumn"] = "yes"; })
+                                              << "повреждён: «middleColumn» — не логическое значение";
         QTest::newRow("no separator") << with([](QJsonObject& o) { o.remove("decimalSeparator"); })
-                                      << "is not a valid task file: \"decimalSeparator\" is missing";
+                                      << "повреждён: нет ключа «decimalSeparator»";
         QTest::newRow("five alternatives") << with([](QJsonObject& o) {
             QJsonArray ratings = o["ratings"].toArray();
             ratings.removeLast();
             o["ratings"] = ratings;
-        }) << "is not a valid task file: \"ratings\" has 5 entries instead of 6";
+        }) << "повреждён: в «ratings» 5 элементов вместо 6";
         QTest::newRow("seven ratings") << with([](QJsonObject& o) {
             QJsonArray ratings = o["ratings"].toArray();
             QJsonArray third = ratings[2].toArray();
             third.append("1");
             ratings[2] = third;
             o["ratings"] = ratings;
-        }) << "is not a valid task file: \"ratings[2]\" has 7 entries instead of 6";
+        }) << "повреждён: в «ratings[2]» 7 элементов вместо 6";
         QTest::newRow("grade without middle") << with([](QJsonObject& o) {
             QJsonArray scale = o["scale"].toArray();
             scale[4] = QJsonArray({"0", "1"});
             o["scale"] = scale;
-        }) << "is not a valid task file: \"scale[4]\" has 2 entries instead of 3";
+        }) << "повреждён: в «scale[4]» 2 элемента вместо 3";
         QTest::newRow("a number for a cell") << with([](QJsonObject& o) {
             QJsonArray scale = o["scale"].toArray();
             scale[1] = QJsonArray({"0", 1, "0,5"});
             o["scale"] = scale;
-        }) << "is not a valid task file: \"scale[1][1]\" is not a text";
+        }) << "повреждён: «scale[1][1]» — не текст";
         QTest::newRow("importance an object") << with([](QJsonObject& o) { o["importance"] = QJsonObject(); })
-                                              << "is not a valid task file: \"importance\" is not a list";
+                                              << "повреждён: «importance» — не список";
         QByteArray surrogate = TaskToJson(OddTask());
         surrogate.replace("Середина?", "\\ud800");
-        QTest::newRow("lone surrogate")
-            << surrogate << "is not a valid task file: \"scale[1][0]\" is not valid Unicode text";
+        QTest::newRow("lone surrogate") << surrogate << "повреждён: «scale[1][0]» — недопустимый текст Юникода";
     }
     void badFilesNameTheFileAndTheReason()
     {
@@ -201,25 +208,20 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("bad.quorvane"));
         Write(path, bytes);
         const QString message = Message([&] { ReadTaskFile(path); });
-        QVERIFY2(message.startsWith("'" + QDir::toNativeSeparators(path) + "' " + reason), qPrintable(message));
+        QCOMPARE(message, "Файл «" + QDir::toNativeSeparators(path) + "» " + reason);
     }
 
     void unreadableAndHugeFilesAreNotRead()
     {
         QTemporaryDir folder;
         const QString missing = folder.filePath(QStringLiteral("missing.quorvane"));
-#if defined(_WIN32)
-        // Windows words it in its own way, and Wine in yet another.
-        QFile probe(missing);
-        QVERIFY(!probe.open(QIODevice::ReadOnly));
-        const QString reason = probe.errorString();
-#else
-        const QString reason = QStringLiteral("No such file or directory");
-#endif
         QCOMPARE(Message([&] { ReadTaskFile(missing); }),
-                 "'" + QDir::toNativeSeparators(missing) + "' cannot be read: " + reason);
+                 "Не удалось прочитать файл «" + QDir::toNativeSeparators(missing) + "»: файл не найден");
+        const QString nowhere = folder.filePath(QStringLiteral("no folder/missing.quorvane"));
+        QCOMPARE(Message([&] { ReadTaskFile(nowhere); }),
+                 "Не удалось прочитать файл «" + QDir::toNativeSeparators(nowhere) + "»: папка не существует");
         QCOMPARE(Message([&] { ReadTaskFile(folder.path()); }),
-                 "'" + QDir::toNativeSeparators(folder.path()) + "' cannot be read: it is a folder");
+                 "Не удалось прочитать файл «" + QDir::toNativeSeparators(folder.path()) + "»: это папка");
 
         // Up to the limit a file is read; one byte more is refused unread.
         const QString path = folder.filePath(QStringLiteral("large.quorvane"));
@@ -230,7 +232,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.resize(TaskFileLimit + 1));
         QCOMPARE(Message([&] { ReadTaskFile(path); }),
-                 "'" + QDir::toNativeSeparators(path) + "' is too large for a task file (more than 64 MiB)");
+                 "Файл «" + QDir::toNativeSeparators(path) + "» слишком велик для задачи: больше 64 МиБ");
     }
 
     void unknownKeysAreIgnored()
@@ -313,8 +315,9 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("huge.quorvane"));
         TTask task;
         task.Ratings[5][5] = QString(TaskFileLimit, QLatin1Char('1'));
-        QCOMPARE(Message([&] { WriteTaskFile(path, task); }),
-                 "'" + QDir::toNativeSeparators(path) + "' is too large for a task file (more than 64 MiB)");
+        QCOMPARE(Message([&] { WriteTaskFile(path, task); }), "Не удалось сохранить задачу в «" +
+                                                                  QDir::toNativeSeparators(path) +
+                                                                  "»: файл задачи был бы больше 64 МиБ");
         QVERIFY(!QFile::exists(path));
     }
 
@@ -340,16 +343,65 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previous);
 
-        QCOMPARE(message, "Cannot save the task to '" + QDir::toNativeSeparators(path) + "': File too large");
+        // EFBIG, which Qt gives as a WriteError.
+        QCOMPARE(message, "Не удалось сохранить задачу в «" + QDir::toNativeSeparators(path) + "»: ошибка записи");
         QCOMPARE(Contents(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"kept.quorvane"}));
 
-        const QString nowhere = folder.filePath(QStringLiteral("no folder/task.quorvane"));
-        QVERIFY2(Message([&] {
-                     WriteTaskFile(nowhere, earlier);
-                 }).startsWith("Cannot save the task to '" + nowhere + "': "),
-                 qPrintable(Message([&] { WriteTaskFile(nowhere, earlier); })));
 #endif
+    }
+
+    // Qt's and the system's texts are in the language of the locale and of
+    // Qt's translations (Russian in the program, English here) and name the
+    // file again in a spelling of their own: a message quoting them is not
+    // equal to these whole.
+    void aMessageAboutAFileIsOneRussianSentence_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("garbage")
+            << "read"
+            << "garbage.quorvane"
+            << "Файл «PATH» не является задачей: это не JSON, в байте 1 недопустимое значение";
+        QTest::newRow("missing") << "read"
+                                 << "missing.quorvane"
+                                 << "Не удалось прочитать файл «PATH»: файл не найден";
+        QTest::newRow("read-only") << "write"
+                                   << "ro.quorvane"
+                                   << "Не удалось сохранить задачу в «PATH»: файл защищён от записи";
+        QTest::newRow("no folder") << "write"
+                                   << "no folder/task.quorvane"
+                                   << "Не удалось сохранить задачу в «PATH»: папка не существует";
+        QTest::newRow("a folder") << "write"
+                                  << "folder.quorvane"
+                                  << "Не удалось сохранить задачу в «PATH»: это папка";
+    }
+    void aMessageAboutAFileIsOneRussianSentence()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (name == "garbage.quorvane")
+            Write(path, "garbage");
+        if (name == "folder.quorvane")
+            QVERIFY(QDir(folder.path()).mkdir(name));
+        if (name == "ro.quorvane") {
+            WriteTaskFile(path, TTask());
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            if (QFileInfo(path).isWritable())
+                QSKIP("the file stays writable for this user (root on Unix); Windows and Wine run this row");
+        }
+        const QString message = Message([&] {
+            if (action == "read")
+                ReadTaskFile(path);
+            else
+                WriteTaskFile(path, OddTask());
+        });
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(message, QString(expected).replace("PATH", QDir::toNativeSeparators(path)));
     }
 };
 

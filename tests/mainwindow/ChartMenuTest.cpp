@@ -3,6 +3,7 @@
 #include "components/dialogs/FileDialog.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -114,7 +115,9 @@ private slots:
         ErrorBoxes boxes;
         FileDialogs dialogs("/nonexistent folder/chart.png");
         Item(*form->Chart1->MakeContextMenu(), "Сохранить изображение…")->trigger();
-        QCOMPARE(boxes.Texts(), QStringList({"Cannot write the image to '/nonexistent folder/chart.png'"}));
+        QCOMPARE(boxes.Texts(), QStringList({"Не удалось сохранить изображение в «" +
+                                             QDir::toNativeSeparators("/nonexistent folder/chart.png") +
+                                             "»: папка не существует."}));
 
         FileDialogs cancelled("");
         Item(*form->Chart1->MakeContextMenu(), "Сохранить изображение…")->trigger();

@@ -20,23 +20,6 @@ namespace {
 // piece such as a Windows path gets.
 QString Unbroken(QString text) { return text.remove(QChar(0x200B)); }
 
-// The system's words for a missing file, less a closing full stop.
-QString MissingFileReason()
-{
-#if defined(_WIN32)
-    // Windows words it in its own way, and Wine in yet another.
-    const QTemporaryDir folder;
-    QFile missing(folder.filePath(QStringLiteral("missing")));
-    missing.open(QIODevice::ReadOnly);
-    QString words = missing.errorString();
-    if (words.endsWith(QLatin1Char('.')))
-        words.chop(1);
-    return words;
-#else
-    return QStringLiteral("No such file or directory");
-#endif
-}
-
 QString Example(const QString& name)
 {
     return QStringLiteral(EXAMPLES_DIR "/") + name;
@@ -378,21 +361,25 @@ private slots:
     void badFilesChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "cannot be read: " + MissingFileReason() + ".";
-        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "is not JSON: ";
-        QTest::newRow("not UTF-8") << QByteArray("{\"format\": \"\xFF\"}") << "is not UTF-8 text.";
+        // The box's text, the file's path standing as PATH.
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Не удалось прочитать файл «PATH»: файл не найден.";
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ")
+                                  << "Файл «PATH» не является задачей: это не JSON, в байте 11 объект не закрыт.";
+        QTest::newRow("not UTF-8") << QByteArray("{\"format\": \"\xFF\"}")
+                                   << "Файл «PATH» не является задачей: это не текст UTF-8.";
         QTest::newRow("other format") << QByteArray("{\"format\": \"quorvane\", \"version\": 1}")
-                                      << "is not a task file: its \"format\" is not \"quorvane-task\"";
-        QTest::newRow("newer") << QByteArray("{\"format\": \"quorvane-task\", \"version\": 2}")
-                               << "was written by a newer version (task format 2; this one reads up to 1)";
+                                      << "Файл «PATH» не является задачей: «format» — не «quorvane-task».";
+        QTest::newRow("newer")
+            << QByteArray("{\"format\": \"quorvane-task\", \"version\": 2}")
+            << "Файл «PATH» записан более новой версией программы: формат задачи 2, а эта версия читает до 1.";
         QTest::newRow("short") << QByteArray("{\"format\": \"quorvane-task\", \"version\": 1}")
-                               << "is not a valid task file: \"counts\" is missing.";
+                               << "Файл «PATH» повреждён: нет ключа «counts».";
     }
     void badFilesChangeNothing()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
+        QFETCH(QString, message);
         ErrorBoxes boxes;
         Questions questions;
         OpenChanged(*form);
@@ -406,8 +393,7 @@ private slots:
         FileDialogs dialogs({path});
         form->Task->OpenAction->trigger();
         QCOMPARE(boxes.Texts().size(), 1);
-        QVERIFY2(Unbroken(boxes.Texts()[0]).startsWith("'" + QDir::toNativeSeparators(path) + "' " + reason),
-                 qPrintable(boxes.Texts()[0]));
+        QCOMPARE(Unbroken(boxes.Texts()[0]), message.replace("PATH", QDir::toNativeSeparators(path)));
         QCOMPARE(questions.asked, QStringList());
         QVERIFY(ShownBy(*form) == before);
         QCOMPARE(form->Task->Path(), Example("convolution-example.quorvane"));
@@ -579,8 +565,9 @@ private slots:
         FileDialogs dialogs({nowhere});
         form->Task->SaveAction->trigger();
         QCOMPARE(boxes.Texts().size(), 1);
-        QVERIFY2(Unbroken(boxes.Texts()[0]).startsWith("Cannot save the task to '" + QDir::toNativeSeparators(nowhere + ".quorvane") + "': "),
-                 qPrintable(boxes.Texts()[0]));
+        QCOMPARE(Unbroken(boxes.Texts()[0]), "Не удалось сохранить задачу в «" +
+                                                 QDir::toNativeSeparators(nowhere + ".quorvane") +
+                                                 "»: папка не существует.");
         QCOMPARE(form->Task->Path(), "");
 
         // A kept task that cannot be saved on closing stays open, changed.
@@ -594,8 +581,8 @@ private slots:
         QVERIFY(!form->close());
         QCOMPARE(questions.asked.size(), 1);
         QCOMPARE(boxes.Texts().size(), 2);
-        QVERIFY2(Unbroken(boxes.Texts()[1]).startsWith("Cannot save the task to '" + QDir::toNativeSeparators(path) + "': "),
-                 qPrintable(boxes.Texts()[1]));
+        QCOMPARE(Unbroken(boxes.Texts()[1]),
+                 "Не удалось сохранить задачу в «" + QDir::toNativeSeparators(path) + "»: папка не существует.");
         QVERIFY(form->isVisible());
         QVERIFY(form->Task->Changed());
     }

@@ -6,8 +6,8 @@
 #
 # From the test: WINE (the Wine wrapper), WINEPREFIX (the installer's own
 # prefix), QUORVANE_DISPLAY_FILE, SETUP, ZIP, STAGE (the packaged files),
-# PROBE (WindowProbe.exe), EXAMPLE (a task file), WORK (a scratch folder),
-# VERSION.
+# PROBE (WindowProbe.exe), HELD (HeldOpen.exe), EXAMPLE (a task file), WORK
+# (a scratch folder), VERSION.
 set -euo pipefail
 
 step=$1
@@ -141,6 +141,26 @@ reinstall-running)
   settle
   check_installed 'C:\Program Files\Quorvane'
   cmp -s "$drive_c/Program Files/Quorvane/quorvane.exe" "$STAGE/quorvane.exe" || fail "the program was not replaced"
+  ;;
+refused-close)
+  # A program that stays open when asked to close, as after "Отмена" in its
+  # question about unsaved changes: the installer asks once, not again
+  # every moment, gives up after its ten seconds with exit code 3 and
+  # replaces nothing.
+  installed="$drive_c/Program Files/Quorvane/quorvane.exe"
+  printf x >>"$installed"
+  cp "$installed" "$WORK/marked.exe"
+  trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  start=$(date +%s)
+  report=$(wine "$HELD" "$caption" "$(wine winepath -w "$SETUP" | tr -d '\r')" /S | tr -d '\r') ||
+    fail "the stand-in failed: $report"
+  took=$(($(date +%s) - start))
+  echo "$report (in $took s)"
+  grep -qx 'exit code: 3' <<<"$report" || fail "the installer did not stop with exit code 3"
+  grep -qx 'close requests: 1' <<<"$report" || fail "the installer did not ask the window to close exactly once"
+  [ "$took" -ge 10 ] || fail "the installer gave up after $took s, not ten"
+  cmp -s "$installed" "$WORK/marked.exe" || fail "the installer replaced the program it could not close"
+  cp "$STAGE/quorvane.exe" "$installed"
   ;;
 reinstall-elsewhere)
   wine "$SETUP" /S '/D=C:\Apps\Quorvane'

@@ -1,5 +1,6 @@
 #include "ChartImage.h"
 
+#include "base/FileReasons.h"
 #include "components/dialogs/FileDialog.h"
 #include "components/dialogs/SaveQuestion.h"
 #include "fuzzy/Errors.h"
@@ -148,8 +149,10 @@ void SaveChartImage(QCustomPlot& chart, const QString& path)
 {
     const ImageType* type = TypeOfName(path);
     if (!type)
-        throw fuzzy::Exception("Cannot write the image to '" + path.toStdString() +
-                               "': its extension names none of PNG, JPEG, BMP and PDF");
+        throw fuzzy::Exception(QStringLiteral("Не удалось сохранить изображение в %1: расширение имени не "
+                                              "указывает ни на PNG, ни на JPEG, ни на BMP, ни на PDF")
+                                   .arg(QuotedPath(path))
+                                   .toStdString());
     const int width = chart.width();
     const int height = chart.height();
     const double ratio = chart.devicePixelRatioF();
@@ -169,5 +172,8 @@ void SaveChartImage(QCustomPlot& chart, const QString& path)
         break;
     }
     if (!saved)
-        throw fuzzy::Exception("Cannot write the image to '" + path.toStdString() + "'");
+        // QCustomPlot says nothing of why; the path may.
+        throw fuzzy::Exception(QStringLiteral("Не удалось сохранить изображение в %1: %2")
+                                   .arg(QuotedPath(path), WriteFailure(path, QFileDevice::UnspecifiedError, true))
+                                   .toStdString());
 }

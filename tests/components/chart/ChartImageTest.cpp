@@ -255,8 +255,10 @@ private slots:
             SaveChartImage(*plot, folder.filePath("chart.gif"));
             QFAIL("no error");
         } catch (const fuzzy::Exception& error) {
-            QVERIFY2(QString(error.what()).contains("extension names none of PNG, JPEG, BMP and PDF"),
-                     error.what());
+            QCOMPARE(QString::fromStdString(error.Message()),
+                     "Не удалось сохранить изображение в «" +
+                         QDir::toNativeSeparators(folder.filePath("chart.gif")) +
+                         "»: расширение имени не указывает ни на PNG, ни на JPEG, ни на BMP, ни на PDF");
         }
         QVERIFY(QDir(folder.path()).isEmpty());
     }

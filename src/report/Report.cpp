@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "base/FileReasons.h"
 #include "base/QtNumberText.h"
 #include "calculation/Calculation.h"
 #include "calculation/ResultTexts.h"
@@ -415,16 +416,15 @@ QString AttachedTaskName(const QString& taskName)
 
 void WriteReportPdf(const TReportSource& source, const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    const auto fail = [&](const QString& reason) {
+    const auto fail = [&](const QString& why) {
         throw fuzzy::Exception(
-            QStringLiteral("Не удалось сохранить отчет в «%1»: %2").arg(shown, reason).toStdString());
+            QStringLiteral("Не удалось сохранить отчет в %1: %2").arg(QuotedPath(path), why).toStdString());
     };
-    if (QFileInfo(path).isDir())
-        fail(QStringLiteral("это папка"));
+    // Without commit() the temporary file is removed and an earlier report
+    // stays as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("файл не открывается для записи"));
+        fail(WriteFailure(path, file.error(), true));
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -435,8 +435,8 @@ void WriteReportPdf(const TReportSource& source, const QString& path)
                                  QStringLiteral("application/x-quorvane-task"));
         RenderReport(source, writer);
     }
-    if (!file.commit())
-        fail(QStringLiteral("запись не удалась"));
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        fail(WriteFailure(path, file.error(), false));
 }
 
 void SaveReportAs(const TReportSource& source, QWidget* parent)

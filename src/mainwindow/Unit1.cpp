@@ -275,8 +275,11 @@ TReportSource TForm1::ReportSource()
 
 void TForm1::OpenResults()
 {
-    if (!results_)
+    if (!results_) {
         results_ = new ResultsWindow(Calculation, Analysis, *Chart2, this);
+        results_->AddCommandButton(SaveReportCommand);
+        results_->AddCommandButton(PrintReportCommand);
+    }
     results_->Open();
 }
 

@@ -18,6 +18,7 @@
 #include <QActionEvent>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,6 +103,9 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);
+    commands_ = new QHBoxLayout;
+    commands_->addStretch(1);
+    layout->addLayout(commands_);
 
     // Ctrl+C where the focus is not in the results table, which copies
     // itself.
@@ -134,6 +139,14 @@ void ResultsWindow::Open()
     }
     raise();
     activateWindow();
+}
+
+void ResultsWindow::AddCommandButton(QAction* command)
+{
+    auto* button = new QToolButton(this);
+    button->setDefaultAction(command);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    commands_->addWidget(button);
 }
 
 QString ResultsWindow::ShownData() const

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class ContributionsChart;
+class QAction;
+class QHBoxLayout;
 class IndicesView;
 class QStackedWidget;
 class QTabWidget;
@@ -35,6 +37,9 @@ public:
     TextLine* ContributionsLine() const { return contributionsLine_; }
     StabilityView* Stability() const { return stability_; }
     IndicesView* Indices() const { return indices_; }
+
+    // A button under the tabs for one of the owner's commands.
+    void AddCommandButton(QAction* command);
 
     // What Ctrl+C copies: the shown tab's table, or its chart's data.
     QString ShownData() const;
@@ -67,6 +72,7 @@ private:
     ResultsAnalysis& analysis_;
     QWidget& resultChart_;
     QTabWidget* tabs_ = nullptr;
+    QHBoxLayout* commands_ = nullptr;
     ResultsTable* table_ = nullptr;
     QStackedWidget* contributionsPage_ = nullptr;
     TextLine* contributionsLine_ = nullptr;

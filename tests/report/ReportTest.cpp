@@ -5,12 +5,18 @@
 #include "components/dialogs/FileDialog.h"
 #include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
+#include "results/ResultsWindow.h"
 
 #include <QFileDialog>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -45,7 +51,7 @@ class ReportTest : public WindowTest {
 private slots:
     void initTestCase()
     {
-        for (const char* tool : {"pdftotext", "pdffonts", "pdfimages", "pdfdetach"})
+        for (const char* tool : {"pdftotext", "pdffonts", "pdfimages", "pdfdetach", "pdfinfo"})
             QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
         QVERIFY(folder.isValid());
     }
@@ -127,6 +133,41 @@ private slots:
         QFETCH(QString, taskName);
         QFETCH(QString, attached);
         QCOMPARE(AttachedTaskName(taskName), attached);
+    }
+
+    // The preview gets the pages the PDF gets, laid out on the printer's
+    // page; the results window offers both commands too.
+    void printedAsWritten()
+    {
+        TypeAndCalculate(*form);
+        int previewed = -1;
+        QPageLayout layout;
+        SetPrintPreviewRunner([&](QPrintPreviewDialog& preview) {
+            auto* pages = preview.findChild<QPrintPreviewWidget*>();
+            QVERIFY(pages);
+            pages->updatePreview();
+            previewed = pages->pageCount();
+            layout = preview.printer()->pageLayout();
+        });
+        form->OpenResults();
+        QToolButton* print = nullptr;
+        for (QToolButton* button : form->Results()->findChildren<QToolButton*>())
+            if (button->defaultAction() == form->PrintReportCommand)
+                print = button;
+        QVERIFY(print);
+        print->click();
+        SetPrintPreviewRunner({});
+
+        const QString path = folder.filePath("printer-page.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setPageLayout(layout);
+            RenderReport(form->ReportSource(), writer);
+        }
+        const QString info = Poppler("pdfinfo", {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(previewed))),
+                 qPrintable(info));
+        QVERIFY(previewed >= 1);
     }
 
     // Before the first "Расчет": the line the results table shows, in a

@@ -1,0 +1,45 @@
+#include "CommandLineReport.h"
+
+#include "components/controls/TButton.h"
+#include "components/dialogs/ErrorBox.h"
+#include "mainwindow/TaskDocument.h"
+#include "mainwindow/Unit1.h"
+#include "report/Report.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+#include <exception>
+
+void PrintError(const QString& text)
+{
+    // The box's own breaks inside long words are not the message's.
+    const QByteArray line = QString(text).remove(QChar(0x200B)).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+int WriteReportFromCommandLine(const QString& task, const QString& report)
+{
+    int boxes = 0;
+    SetErrorBoxRunner([&boxes](QMessageBox& box) {
+        PrintError(box.text());
+        ++boxes;
+    });
+    TForm1 form;
+    // As the window is when it first opens a file: its heads written.
+    form.FormActivate();
+    form.Task->Open(task);
+    if (boxes > 0 || form.Task->Path() != task)
+        return 1;
+    form.Button2->click();
+    if (boxes > 0)
+        return 1;
+    try {
+        WriteReportPdf(form.ReportSource(), report);
+    } catch (const std::exception& error) {
+        PrintError(BoxMessage(ErrorMessage(error)));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The report from the command line, with no display: its exit codes, what
+# it says on stderr, and that a failure writes nothing and leaves an old
+# report as it was. Usage: CommandLineReportTest.sh PROGRAM EXAMPLE
+set -euo pipefail
+program=$1 example=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs the program; sets status, out and err.
+run() {
+  status=0
+  "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+  out=$(cat "$work/out") err=$(cat "$work/err")
+}
+
+run --version
+[ "$status" -eq 0 ] && [ "$out" = "Quorvane 1.0" ] || fail "--version: $status '$out' '$err'"
+run --help
+[ "$status" -eq 0 ] && grep -q -- '--report' "$work/out" || fail "--help: $status '$out' '$err'"
+
+# A good task: the report, read back.
+run --report "$work/good.pdf" "$example"
+[ "$status" -eq 0 ] || fail "good task: exit $status, $err"
+text=$(pdftotext "$work/good.pdf" -)
+for expected in "Отчет о многокритериальном выборе" "Задача: $(basename "$example")" "Лидер: A3." "Страница 1 из"; do
+  grep -qF "$expected" <<<"$text" || fail "good task: no '$expected' in the report"
+done
+
+# Failures keep an old report as it was.
+echo "old report" >"$work/kept.pdf"
+kept() { [ "$(cat "$work/kept.pdf")" = "old report" ] || fail "$1: the old report was changed"; }
+
+echo "not a task" >"$work/bad.quorvane"
+run --report "$work/kept.pdf" "$work/bad.quorvane"
+[ "$status" -eq 1 ] || fail "bad file: exit $status"
+grep -qF "не является задачей" "$work/err" || fail "bad file: stderr '$err'"
+kept "bad file"
+
+# A rating that is no grade number: "Расчет" fails.
+row='["x", "1", "1", "1", "1", "1"]'
+one='["1", "1", "1", "1", "1", "1"]'
+cat >"$work/failing.quorvane" <<TASK
+{"format": "quorvane-task", "version": 1, "decimalSeparator": ".", "middleColumn": false,
+ "counts": {"grades": "1", "alternatives": "1", "criteria": "1"},
+ "scale": [["0", "1", ""], ["", "", ""], ["", "", ""], ["", "", ""], ["", "", ""], ["", "", ""]],
+ "importance": $one, "ratings": [$row, $one, $one, $one, $one, $one]}
+TASK
+run --report "$work/kept.pdf" "$work/failing.quorvane"
+[ "$status" -eq 1 ] || fail "failing calculation: exit $status, $err"
+grep -qF "'x' is not a valid integer value." "$work/err" || fail "failing calculation: stderr '$err'"
+kept "failing calculation"
+
+mkdir "$work/folder"
+run --report "$work/folder" "$example"
+[ "$status" -eq 1 ] && grep -qF "Не удалось сохранить отчет" "$work/err" || fail "a folder's name: exit $status, '$err'"
+
+run --report "$work/none.pdf"
+[ "$status" -eq 2 ] || fail "no task: exit $status"
+run --report "$work/none.pdf" "$example" "$example"
+[ "$status" -eq 2 ] || fail "two tasks: exit $status"
+[ ! -e "$work/none.pdf" ] || fail "bad arguments wrote a report"
+echo "all passed"

@@ -3,6 +3,7 @@
 #include "mainwindow/TaskDocument.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ApplicationIcon.h"
+#include "platform/ControlPicturesFont.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     InstallQtTranslations();
     QApplication::setApplicationName(ApplicationTitle());
+    SetErrorBoxFallbackFamilies(ControlPicturesFallback());
     // Ties the window to its menu entry where the task bar matches by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.quorvane"));
 #if defined(_WIN32)

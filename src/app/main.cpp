@@ -20,8 +20,10 @@ int main(int argc, char* argv[])
     fuzzy::ReadDecimalSeparator();
     QApplication application(argc, argv);
     InstallQtTranslations();
+    // Before the first text is laid out: registering a font drops every
+    // font loaded until then.
+    InstallControlPicturesFont();
     QApplication::setApplicationName(ApplicationTitle());
-    SetErrorBoxFallbackFamilies(ControlPicturesFallback());
     // Ties the window to its menu entry where the task bar matches by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.quorvane"));
 #if defined(_WIN32)

@@ -2,9 +2,8 @@
 
 #include <QFontDatabase>
 
-QStringList ControlPicturesFallback()
+QString InstallControlPicturesFont()
 {
-    static const QStringList families = QFontDatabase::applicationFontFamilies(
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeMono.ttf")));
-    return families;
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeMono.ttf"));
+    return QFontDatabase::applicationFontFamilies(id).value(0);
 }

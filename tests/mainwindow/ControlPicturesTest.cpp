@@ -1,7 +1,8 @@
 // The pictures of control characters, drawn from the program's own font of
-// them where the system has none: CTest runs this on a set of fonts that
-// lacks them (on Linux a fontconfig file of its own, under Wine the offscreen
-// platform's one folder), and under Wine also on Windows' own platform.
+// them where the system has none: CTest runs this on sets of fonts that lack
+// them, on Linux through a fontconfig file of its own, under Wine offscreen
+// in that platform's one folder and on Windows' own platform in a prefix
+// made with the fonts of that fontconfig file.
 #include "platform/ControlPicturesFont.h"
 #include "support/WindowTest.h"
 
@@ -67,6 +68,7 @@ void VerifyPicturesToldApart(const QFont& font, const QString& text)
         const QRawFont face = runs.front().rawFont();
         QVERIFY2(face.supportsCharacter(picture),
                  qPrintable(name + " drawn from " + face.familyName() + ", which lacks it"));
+        qInfo("%s drawn from %s", qPrintable(name), qPrintable(face.familyName()));
         drawn[i] = Drawn(face, runs.front().glyphIndexes().front());
         QImage blank(drawn[i].size(), drawn[i].format());
         blank.fill(Qt::white);
@@ -85,9 +87,8 @@ private slots:
     {
         qInfo("platform %s", qPrintable(QGuiApplication::platformName()));
         // As the program's start does.
-        SetErrorBoxFallbackFamilies(ControlPicturesFallback());
+        QCOMPARE(InstallControlPicturesFont(), "FreeMono");
     }
-    void cleanupTestCase() { SetErrorBoxFallbackFamilies({}); }
 
     void theBoxTellsControlCharactersApart()
     {

@@ -4,7 +4,6 @@
 #include "fuzzy/Errors.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -17,24 +16,10 @@ constexpr int LongestUnbroken = 20;
 
 using ErrorBoxSeam = TDialogSeam<void, QMessageBox>;
 
-QStringList& FallbackFamilies()
-{
-    static QStringList families;
-    return families;
-}
-
 void ShowMessage(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithLineBreaks(message), QMessageBox::Ok,
                     QApplication::activeWindow());
-    if (!FallbackFamilies().isEmpty()) {
-        QFont font = box.font();
-        QStringList families = font.families();
-        if (families.isEmpty())
-            families.append(QFontInfo(font).family());
-        font.setFamilies(families + FallbackFamilies());
-        box.setFont(font);
-    }
     ErrorBoxSeam::Run(box, [](QMessageBox& shown) { shown.exec(); });
 }
 
@@ -113,11 +98,6 @@ QString ErrorMessage(const std::exception& error)
 void ShowException(const std::exception& error)
 {
     ShowMessage(BoxMessage(ErrorMessage(error)));
-}
-
-void SetErrorBoxFallbackFamilies(const QStringList& families)
-{
-    FallbackFamilies() = families;
 }
 
 void RunHandler(const std::function<void()>& handler)

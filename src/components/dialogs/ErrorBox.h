@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -36,11 +35,6 @@ QString ErrorMessage(const std::exception& error);
 // Shows an error that escaped a handler: a modal box with the critical icon,
 // an OK button and the application title.
 void ShowException(const std::exception& error);
-
-// The families the box's text falls back to for characters that its font
-// lacks, such as the pictures BoxMessage puts in: the box keeps the system's
-// font for its text. None until set, once at start-up.
-void SetErrorBoxFallbackFamilies(const QStringList& families);
 
 // Runs an event handler so that nothing it throws reaches Qt's event loop;
 // what escapes is shown by ShowException, and the window stays as the

@@ -4,6 +4,6 @@
 
 QString InstallControlPicturesFont()
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeMono.ttf"));
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/FreeSans.ttf"));
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }

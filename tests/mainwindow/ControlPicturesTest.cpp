@@ -87,7 +87,7 @@ private slots:
     {
         qInfo("platform %s", qPrintable(QGuiApplication::platformName()));
         // As the program's start does.
-        QCOMPARE(InstallControlPicturesFont(), "FreeMono");
+        QCOMPARE(InstallControlPicturesFont(), "FreeSans");
     }
 
     void theBoxTellsControlCharactersApart()

@@ -1,6 +1,7 @@
 #include "ControlPicturesFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 QString InstallControlPicturesFont()
 {

@@ -49,9 +49,33 @@ function(quorvane_windows_translations target)
   qt_add_resources(${target} qt_translations PREFIX /i18n BASE ${folder} FILES ${translations})
 endfunction()
 
+# The notice and licence of the font the program carries (FreeSans), as
+# data/copyright gives them, written out as plain text with Windows line ends.
+function(quorvane_font_licence output)
+  file(READ ${PROJECT_SOURCE_DIR}/data/copyright copyright)
+  set(text)
+  foreach(head "Files: FreeSans.ttf" "License: GPL-3\\+ with Font exception")
+    if(NOT copyright MATCHES "(^|\n\n)(${head}\n[^\n]+(\n[^\n]+)*)")
+      message(FATAL_ERROR "data/copyright has no paragraph '${head}'")
+    endif()
+    string(APPEND text "${CMAKE_MATCH_2}\n\n")
+  endforeach()
+  # A continuation line's leading blank goes, and a lone full stop stands
+  # for an empty line (twice: a match takes the line end that a following
+  # one would begin with).
+  foreach(pass 1 2)
+    string(REGEX REPLACE "\n \\.(\n|$)" "\n\n" text "${text}")
+  endforeach()
+  string(REPLACE "\n " "\n" text "${text}")
+  string(STRIP "${text}" text)
+  string(REPLACE "\n" "\r\n" text "${text}\n")
+  file(WRITE ${output} "${text}")
+endfunction()
+
 # build/windows/quorvane-<version>-win64-setup.exe (NSIS, 64-bit) and
-# build/windows/quorvane-<version>-win64.zip: the stripped program, the
-# licence and a read-me, with Windows line ends.
+# build/windows/quorvane-<version>-win64.zip: the stripped program, its
+# licence and that of the font it carries, and a read-me, with Windows line
+# ends.
 function(quorvane_windows_packages target)
   get_target_property(ico ${target} QUORVANE_ICO)
   find_program(MAKENSIS makensis REQUIRED)
@@ -62,6 +86,8 @@ function(quorvane_windows_packages target)
   file(MAKE_DIRECTORY ${stage})
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${stage}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${stage}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  quorvane_font_licence(${stage}/LICENSE-FreeFont.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/copyright)
 
   string(REGEX MATCH "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+" QUORVANE_VERSION_DOTS ${PROJECT_VERSION}.0.0.0)
   set(QUORVANE_STAGE ${stage})
@@ -81,7 +107,7 @@ function(quorvane_windows_packages target)
     COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
     COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${base}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/package
-    DEPENDS ${stage}/quorvane.exe ${stage}/LICENSE.txt ${stage}/README.txt
+    DEPENDS ${stage}/quorvane.exe ${stage}/LICENSE.txt ${stage}/LICENSE-FreeFont.txt ${stage}/README.txt
     VERBATIM)
   add_custom_target(windows_packages ALL DEPENDS ${QUORVANE_SETUP} ${zip})
   set(QUORVANE_SETUP ${QUORVANE_SETUP} PARENT_SCOPE)

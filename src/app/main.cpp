@@ -4,6 +4,7 @@
 #include "mainwindow/TaskDocument.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ApplicationIcon.h"
+#include "platform/ControlPicturesFont.h"
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
     fuzzy::ReadDecimalSeparator();
     QApplication application(argc, argv);
     InstallQtTranslations();
+    // Before the first text is laid out: registering a font drops every
+    // font loaded until then.
+    InstallControlPicturesFont();
     QApplication::setApplicationName(ApplicationTitle());
     // Ties the window to its menu entry where the task bar matches by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.quorvane"));

@@ -44,10 +44,12 @@ entries() { grep -c '^"DisplayName"="Quorvane"$' "$WINEPREFIX/system.reg" || tru
 check_installed() {  # FOLDER (Windows path under C:)
   local folder=$drive_c/${1#C:\\}
   folder=${folder//\\//}
-  for file in quorvane.exe LICENSE.txt README.txt uninstall.exe; do
+  for file in quorvane.exe LICENSE.txt LICENSE-FreeFont.txt README.txt uninstall.exe; do
     [ -f "$folder/$file" ] || fail "$folder/$file is missing"
   done
-  cmp -s "$folder/LICENSE.txt" "$STAGE/LICENSE.txt" || fail "the installed licence differs from the packaged one"
+  for file in LICENSE.txt LICENSE-FreeFont.txt; do
+    cmp -s "$folder/$file" "$STAGE/$file" || fail "the installed $file differs from the packaged one"
+  done
   [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
   # The shortcut's target path is kept in it as text.
   strings -a "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" ||
@@ -183,7 +185,7 @@ uninstall)
   ;;
 zip)
   listing=$(cmake -E tar tf "$ZIP" | grep -v '/$' | sort)
-  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt README.txt quorvane.exe | sort)
+  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt LICENSE-FreeFont.txt README.txt quorvane.exe | sort)
   [ "$listing" = "$expected" ] || fail "the zip holds: $listing"
   rm -rf "$WORK/zip" && mkdir -p "$WORK/zip"
   (cd "$WORK/zip" && cmake -E tar xf "$ZIP")

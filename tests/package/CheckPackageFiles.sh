@@ -24,7 +24,7 @@ done
 
 depends=$(dpkg-deb --field "$package" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqcustomplot libc6; do
+for library in libqt6widgets6 libqcustomplot libc6 fonts-liberation2; do
   grep -q "$library" <<<"$depends" || { echo "no dependency on $library"; exit 1; }
 done
 [ "$(dpkg-deb --field "$package" Package)" = quorvane ]

@@ -49,14 +49,15 @@ function(quorvane_windows_translations target)
   qt_add_resources(${target} qt_translations PREFIX /i18n BASE ${folder} FILES ${translations})
 endfunction()
 
-# The notice and licence of the font the program carries (FreeSans), as
-# data/copyright gives them, written out as plain text with Windows line ends.
-function(quorvane_font_licence output)
-  file(READ ${PROJECT_SOURCE_DIR}/data/copyright copyright)
+# The notice and licence of a font the program carries, as the paragraphs
+# of a Debian copyright file that begin with the given heads (regular
+# expressions) give them, written out as plain text with Windows line ends.
+function(quorvane_font_licence output copyright_file)
+  file(READ ${copyright_file} copyright)
   set(text)
-  foreach(head "Files: FreeSans.ttf" "License: GPL-3\\+ with Font exception")
+  foreach(head ${ARGN})
     if(NOT copyright MATCHES "(^|\n\n)(${head}\n[^\n]+(\n[^\n]+)*)")
-      message(FATAL_ERROR "data/copyright has no paragraph '${head}'")
+      message(FATAL_ERROR "${copyright_file} has no paragraph '${head}'")
     endif()
     string(APPEND text "${CMAKE_MATCH_2}\n\n")
   endforeach()
@@ -86,8 +87,12 @@ function(quorvane_windows_packages target)
   file(MAKE_DIRECTORY ${stage})
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${stage}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${stage}/README.txt @ONLY NEWLINE_STYLE CRLF)
-  quorvane_font_licence(${stage}/LICENSE-FreeFont.txt)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/copyright)
+  quorvane_font_licence(${stage}/LICENSE-FreeFont.txt ${PROJECT_SOURCE_DIR}/data/copyright
+    "Files: FreeSans.ttf" "License: GPL-3\\+ with Font exception")
+  set(liberation_copyright /usr/share/doc/fonts-liberation2/copyright)
+  quorvane_font_licence(${stage}/LICENSE-Liberation.txt ${liberation_copyright} "Files: \\*")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/copyright
+    ${liberation_copyright})
 
   string(REGEX MATCH "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+" QUORVANE_VERSION_DOTS ${PROJECT_VERSION}.0.0.0)
   set(QUORVANE_STAGE ${stage})
@@ -107,7 +112,8 @@ function(quorvane_windows_packages target)
     COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
     COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${base}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/package
-    DEPENDS ${stage}/quorvane.exe ${stage}/LICENSE.txt ${stage}/LICENSE-FreeFont.txt ${stage}/README.txt
+    DEPENDS ${stage}/quorvane.exe ${stage}/LICENSE.txt ${stage}/LICENSE-FreeFont.txt ${stage}/LICENSE-Liberation.txt
+            ${stage}/README.txt
     VERBATIM)
   add_custom_target(windows_packages ALL DEPENDS ${QUORVANE_SETUP} ${zip})
   set(QUORVANE_SETUP ${QUORVANE_SETUP} PARENT_SCOPE)

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -361,6 +362,19 @@ void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TR
     WriteAnalysis(text, source);
 }
 
+// The report's own fonts, where the program carries them (on Windows),
+// registered once, when the first report is made rather than at start-up.
+void RegisterReportFonts()
+{
+    static const bool registered = [] {
+        const QDir fonts(QStringLiteral(":/report-fonts"));
+        for (const QString& file : fonts.entryList(QDir::Files))
+            QFontDatabase::addApplicationFont(fonts.filePath(file));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 bool HasReport(const TReportSource& source)
@@ -370,6 +384,7 @@ bool HasReport(const TReportSource& source)
 
 void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
 {
+    RegisterReportFonts();
     QPainter painter(&device);
     if (!painter.isActive())
         throw fuzzy::Exception("the page cannot be drawn");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The report from the command line, with no display: its exit codes, what
 # it says on stderr, and that a failure writes nothing and leaves an old
-# report as it was. Usage: CommandLineReportTest.sh PROGRAM EXAMPLE
+# report as it was. Usage: CommandLineReportTest.sh PROGRAM EXAMPLE, with
+# LAUNCHER naming what starts PROGRAM where it is not run directly (Wine).
 set -euo pipefail
 program=$1 example=$2
 work=$(mktemp -d)
@@ -12,8 +13,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Runs the program; sets status, out and err.
 run() {
   status=0
-  "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
-  out=$(cat "$work/out") err=$(cat "$work/err")
+  ${LAUNCHER:-} "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+  # Windows writes its line ends as CR LF.
+  out=$(tr -d '\r' <"$work/out") err=$(tr -d '\r' <"$work/err")
 }
 
 run --version
@@ -28,6 +30,10 @@ text=$(pdftotext "$work/good.pdf" -)
 for expected in "Отчет о многокритериальном выборе" "Задача: $(basename "$example")" "Лидер: A3." "Страница 1 из"; do
   grep -qF "$expected" <<<"$text" || fail "good task: no '$expected' in the report"
 done
+# Every font embedded, and the charts drawn as vectors: no picture at all.
+pdffonts "$work/good.pdf" | tail -n +3 | awk '$(NF-4) != "yes" { bad = 1; print } END { exit bad }' ||
+  fail "good task: a font is not embedded"
+[ "$(pdfimages -list "$work/good.pdf" | tail -n +3 | wc -l)" -eq 0 ] || fail "good task: the report holds pictures"
 
 # Failures keep an old report as it was.
 echo "old report" >"$work/kept.pdf"

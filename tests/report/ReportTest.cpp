@@ -20,6 +20,15 @@
 
 namespace {
 
+// The PDF readers of poppler-utils are programs of the host: a test under
+// Wine cannot start them, and the command-line report's test reads the
+// Windows build's reports there instead.
+#if defined(Q_OS_WIN)
+constexpr bool PdfReaders = false;
+#else
+constexpr bool PdfReaders = true;
+#endif
+
 // What a tool of poppler-utils prints for `arguments`; fails the test when it
 // cannot run.
 QString Poppler(const QString& tool, const QStringList& arguments)
@@ -52,7 +61,7 @@ private slots:
     void initTestCase()
     {
         for (const char* tool : {"pdftotext", "pdffonts", "pdfimages", "pdfdetach", "pdfinfo"})
-            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+            QVERIFY2(!PdfReaders || !QStandardPaths::findExecutable(tool).isEmpty(), tool);
         QVERIFY(folder.isValid());
     }
 
@@ -60,6 +69,8 @@ private slots:
     // and the leader, in Russian, and page numbers.
     void aSmallTaskReadsBack()
     {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
         TypeAndCalculate(*form);
         const QString path = folder.filePath("small.pdf");
         WriteReportPdf(form->ReportSource(), path);
@@ -92,6 +103,8 @@ private slots:
     // opened in a window it gives the same results.
     void theAttachedTaskIsTheTaskOfTheClick()
     {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
         TypeAndCalculate(*form);
         const QString path = folder.filePath("attached.pdf");
         const TReportSource source = form->ReportSource();
@@ -139,6 +152,8 @@ private slots:
     // page; the results window offers both commands too.
     void printedAsWritten()
     {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
         TypeAndCalculate(*form);
         int previewed = -1;
         QPageLayout layout;
@@ -198,9 +213,11 @@ private slots:
         form->SaveReportCommand->trigger();
         SetFileDialogRunner({});
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY2(boxes.Texts().front().startsWith(
-                     QStringLiteral("Не удалось сохранить отчет в «%1»").arg(QDir::toNativeSeparators(taken))),
-                 qPrintable(boxes.Texts().front()));
+        // As said, without the box's breaks in long words.
+        const QString said = QString(boxes.Texts().front()).remove(QChar(0x200B));
+        QVERIFY2(said.startsWith(
+                     QStringLiteral("Не удалось сохранить отчет в «%1»: ").arg(QDir::toNativeSeparators(taken))),
+                 qPrintable(said));
         QVERIFY(QFileInfo(taken).isDir());
     }
 

@@ -41,13 +41,24 @@ value() { entry | sed -n "s/^$1=//p"; }
 default() { values "$1" | sed -n 's/^@=//p'; }
 entries() { grep -c '^"DisplayName"="Quorvane"$' "$WINEPREFIX/system.reg" || true; }
 
+# Whether the program's window shows within a minute. Wine makes and drops
+# windows of its own meanwhile, and other tests' windows come and go on the
+# display: a search that fails while one goes is tried again.
+window_shown() {
+  for _ in $(seq 120); do
+    xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 check_installed() {  # FOLDER (Windows path under C:)
   local folder=$drive_c/${1#C:\\}
   folder=${folder//\\//}
-  for file in quorvane.exe LICENSE.txt LICENSE-FreeFont.txt README.txt uninstall.exe; do
+  for file in quorvane.exe LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt README.txt uninstall.exe; do
     [ -f "$folder/$file" ] || fail "$folder/$file is missing"
   done
-  for file in LICENSE.txt LICENSE-FreeFont.txt; do
+  for file in LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt; do
     cmp -s "$folder/$file" "$STAGE/$file" || fail "the installed $file differs from the packaged one"
   done
   [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
@@ -110,11 +121,7 @@ open-task)
   # As a double click in Explorer opens it: through the file type.
   trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
   wine start /unix "$EXAMPLE" &
-  for _ in $(seq 120); do
-    xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 && break
-    sleep 0.5
-  done
-  xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 || fail "no window opened for the task file"
+  window_shown || fail "no window opened for the task file"
   # Wine keeps a program's Windows command line as its own.
   pgrep -af 'quorvane\.exe' | grep -qF "$(basename "$EXAMPLE")" || fail "the program was not given the file: $(pgrep -af 'quorvane\.exe')"
   ;;
@@ -125,14 +132,7 @@ reinstall-running)
   program=$!
   # Whatever happens, nothing of it outlives the test.
   trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-  # Wine makes and drops windows of its own meanwhile: the search is tried
-  # again when one of them goes while it looks.
-  for _ in $(seq 120); do
-    xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 && break
-    sleep 0.5
-  done
-  xdotool search --onlyvisible --name 'by Zentrolf$' >/dev/null 2>&1 ||
-    fail "the program's window did not appear on the display"
+  window_shown || fail "the program's window did not appear on the display"
   # Marked, so that its replacement shows.
   printf x >>"$drive_c/Program Files/Quorvane/quorvane.exe"
   wine "$SETUP" /S
@@ -185,7 +185,7 @@ uninstall)
   ;;
 zip)
   listing=$(cmake -E tar tf "$ZIP" | grep -v '/$' | sort)
-  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt LICENSE-FreeFont.txt README.txt quorvane.exe | sort)
+  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt README.txt quorvane.exe | sort)
   [ "$listing" = "$expected" ] || fail "the zip holds: $listing"
   rm -rf "$WORK/zip" && mkdir -p "$WORK/zip"
   (cd "$WORK/zip" && cmake -E tar xf "$ZIP")

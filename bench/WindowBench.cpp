@@ -5,7 +5,12 @@
 // does it, a wheel step and a pan of the result chart from the view the
 // command left, and resizing.
 #include "WindowBenchSupport.h"
+#include "report/Report.h"
 #include "results/ResultsWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -85,6 +90,31 @@ BENCHMARK_CAPTURE(ClickToPainted, Calculation, true)
     ->ArgName("scale_top")->Arg(1)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClickToPainted, Scale, false)
     ->ArgName("scale_top")->Arg(1)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The report of the widest task written as a PDF, from a fresh "Расчет"
+// (its analysis worked out by the report), against that "Расчет" from its
+// click to the painted chart, timed side by side in each iteration.
+void ReportOfWidestTask(benchmark::State& state)
+{
+    TForm1& form = Form(double(state.range(0)));
+    const QString path = QDir::temp().filePath(QStringLiteral("quorvane-bench-report.pdf"));
+    double calculation = 0;
+    double report = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+        calculation += SecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        WriteReportPdf(form.ReportSource(), path);
+        const double seconds = SecondsSince(start);
+        report += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["to_calculation"] = report / calculation;
+    state.counters["pdf_KiB"] = double(QFileInfo(path).size()) / 1024;
+    QFile::remove(path);
+}
+BENCHMARK(ReportOfWidestTask)->ArgName("scale_top")->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Расчет" with the results window open on "Устойчивость": the time to the
 // painted result chart, as above, and (analysed_ms) until the analysis of

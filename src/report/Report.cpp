@@ -38,6 +38,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>
@@ -51,6 +52,10 @@ const QString Creator = QStringLiteral("Quorvane " QUORVANE_VERSION);
 constexpr double ScreenDpi = 96;
 // The most a chart is enlarged from its size in the window.
 constexpr double ChartEnlargement = 1.5;
+// The least size a wide table is set in, in points.
+constexpr double SmallestTableSize = 5;
+// Pixels of the screen a table cell has around its text.
+constexpr double CellPadding = 3;
 constexpr int ChartObject = QTextFormat::UserObject + 1;
 constexpr int ChartIndex = QTextFormat::UserProperty + 1;
 
@@ -138,6 +143,9 @@ public:
 
     void Paragraph(const QString& text) { Block(text, {}, 4); }
 
+    // The text's width in pixels of the screen.
+    double Width() const { return document_.pageSize().width() / pixel_; }
+
     void Table(const QList<QStringList>& rows)
     {
         if (rows.isEmpty())
@@ -150,18 +158,28 @@ public:
         format.setHeaderRowCount(1);
         // Lengths of formats are in pixels of the screen; the layout scales
         // them to the device.
-        format.setCellPadding(3);
+        format.setCellPadding(CellPadding);
         format.setCellSpacing(0);
         format.setBorder(0.75);
         format.setBorderBrush(Qt::darkGray);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         QTextTable* table = cursor_.insertTable(int(rows.size()), columns, format);
-        QTextCharFormat head;
+        // A number is never broken: a table too wide for the page is set
+        // smaller instead, as small as it takes to fit.
+        QTextCharFormat cell;
+        const double size = document_.defaultFont().pointSizeF();
+        // A little short of the page: Qt's table wraps cells once its
+        // columns need all of it.
+        const double fitting = size * 0.95 * document_.pageSize().width() / NaturalWidth(rows, columns);
+        if (fitting < size)
+            cell.setFontPointSize(std::max(SmallestTableSize, std::floor(fitting * 4) / 4));
+        QTextCharFormat head = cell;
         head.setFontWeight(QFont::Bold);
         for (int row = 0; row < rows.size(); ++row)
-            for (int col = 0; col < rows[row].size(); ++col)
-                table->cellAt(row, col).firstCursorPosition().insertText(rows[row][col],
-                                                                         row == 0 ? head : QTextCharFormat());
+            for (int col = 0; col < rows[row].size(); ++col) {
+                QTextCursor at = table->cellAt(row, col).firstCursorPosition();
+                at.insertText(rows[row][col], row == 0 ? head : cell);
+            }
         cursor_.movePosition(QTextCursor::End);
     }
 
@@ -187,6 +205,25 @@ public:
     }
 
 private:
+    // The width a table takes with every cell on one line, bold heads and
+    // padding included, in device pixels.
+    double NaturalWidth(const QList<QStringList>& rows, int columns) const
+    {
+        QFont bold = document_.defaultFont();
+        bold.setBold(true);
+        const QFontMetricsF body(document_.defaultFont(), document_.documentLayout()->paintDevice());
+        const QFontMetricsF head(bold, document_.documentLayout()->paintDevice());
+        std::vector<double> widths(std::size_t(columns), 0);
+        for (int row = 0; row < rows.size(); ++row)
+            for (int col = 0; col < rows[row].size(); ++col)
+                widths[std::size_t(col)] =
+                    std::max(widths[std::size_t(col)], (row == 0 ? head : body).horizontalAdvance(rows[row][col]));
+        double width = 0;
+        for (const double column : widths)
+            width += column + 2 * (CellPadding + 1) * pixel_;
+        return width;
+    }
+
     void Block(const QString& text, const QTextCharFormat& format, double spaceBefore)
     {
         NextBlock(spaceBefore);
@@ -324,8 +361,12 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
     if (!line.isEmpty()) {
         text.Paragraph(line);
     } else {
-        ContributionsChart chart(nullptr);
-        chart.resize(chart.sizeHint());
+        // In the window's font, as the results window shows it.
+        QWidget window;
+        window.setFont(source.ResultChart->font());
+        ContributionsChart chart(&window);
+        // As wide as the text, so that its legend has room for six criteria.
+        chart.resize(std::max(chart.sizeHint().width(), int(text.Width())), chart.sizeHint().height());
         chart.SetContributions(analysis.Contributions());
         text.Chart(chart);
         text.TabbedTable(chart.DataText());

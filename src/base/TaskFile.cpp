@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -323,18 +322,6 @@ void WriteTaskFile(const QString& path, const TTask& task)
     const QByteArray json = TaskToJson(task);
     if (json.size() > TaskFileLimit)
         fail(QStringLiteral("файл задачи был бы больше %1").arg(Megabytes()));
-    QSaveFile file(path);
-    // Unbuffered, and what a short write left is written again, so that the
-    // failing write says why; without commit() the temporary file is
-    // removed and the earlier one stays.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(WriteFailure(path, file.error(), true));
-    for (qint64 at = 0; at < json.size();) {
-        const qint64 count = file.write(json.constData() + at, json.size() - at);
-        if (count <= 0)
-            fail(WriteFailure(path, file.error(), false));
-        at += count;
-    }
-    if (!file.commit())
-        fail(WriteFailure(path, file.error(), false));
+    if (const QString why = SaveWhole(path, json); !why.isEmpty())
+        fail(why);
 }

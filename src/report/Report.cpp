@@ -21,6 +21,7 @@
 #include "results/TextLine.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,7 +31,6 @@
 #include <QPicture>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -476,13 +476,12 @@ void WriteReportPdf(const TReportSource& source, const QString& path)
         throw fuzzy::Exception(
             QStringLiteral("Не удалось сохранить отчет в %1: %2").arg(QuotedPath(path), why).toStdString());
     };
-    // Without commit() the temporary file is removed and an earlier report
-    // stays as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(WriteFailure(path, file.error(), true));
+    // Made whole in memory first: the PDF writer says nothing of a write
+    // that fails.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         writer.setTitle(ReportTitle + QStringLiteral(" — ") + source.TaskName);
@@ -491,8 +490,8 @@ void WriteReportPdf(const TReportSource& source, const QString& path)
                                  QStringLiteral("application/x-quorvane-task"));
         RenderReport(source, writer);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        fail(WriteFailure(path, file.error(), false));
+    if (const QString why = SaveWhole(path, pdf.data()); !why.isEmpty())
+        fail(why);
 }
 
 void SaveReportAs(const TReportSource& source, QWidget* parent)

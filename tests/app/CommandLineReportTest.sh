@@ -35,6 +35,15 @@ pdffonts "$work/good.pdf" | tail -n +3 | awk '$(NF-4) != "yes" { bad = 1; print 
   fail "good task: a font is not embedded"
 [ "$(pdfimages -list "$work/good.pdf" | tail -n +3 | wc -l)" -eq 0 ] || fail "good task: the report holds pictures"
 
+# Its results table runs from the first page onto the second, which repeats
+# its head above the rows it continues with.
+page() { pdftotext -layout -f "$1" -l "$1" "$work/good.pdf" -; }
+grep -qF "Итоги" <<<"$(page 1)" || fail "good task: the results do not begin on page 1"
+second=$(page 2)
+grep -qF "Места — по центру тяжести" <<<"$second" || fail "good task: the results table does not run onto page 2"
+head -n 5 <<<"$second" | grep -qE "Альтернатива +От +Середина +До +Центр тяжести +Место" ||
+  fail "good task: page 2 does not begin with the results table's head: $(head -n 5 <<<"$second")"
+
 # Failures keep an old report as it was.
 echo "old report" >"$work/kept.pdf"
 kept() { [ "$(cat "$work/kept.pdf")" = "old report" ] || fail "$1: the old report was changed"; }
@@ -63,8 +72,26 @@ mkdir "$work/folder"
 run --report "$work/folder" "$example"
 [ "$status" -eq 1 ] && grep -qF "Не удалось сохранить отчет" "$work/err" || fail "a folder's name: exit $status, '$err'"
 
+# A write that fails part way, as on a full disk: a file size limit, its
+# signal ignored so that the write itself fails.
+if [ -z "${LAUNCHER:-}" ]; then
+  status=0
+  (trap '' XFSZ; ulimit -f 16; exec "$program" --report "$work/kept.pdf" "$example") 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] && grep -qF "Не удалось сохранить отчет" "$work/err" || fail "a full disk: exit $status, $(cat "$work/err")"
+  kept "a full disk"
+fi
+
 run --report "$work/none.pdf"
 [ "$status" -eq 2 ] || fail "no task: exit $status"
+# A write that fails part way, as on a full disk: a file size limit, its
+# signal ignored so that the write itself fails.
+if [ -z "${LAUNCHER:-}" ]; then
+  status=0
+  (trap '' XFSZ; ulimit -f 16; exec "$program" --report "$work/kept.pdf" "$example") 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] && grep -qF "Не удалось сохранить отчет" "$work/err" || fail "a full disk: exit $status, $(cat "$work/err")"
+  kept "a full disk"
+fi
+
 run --report "$work/none.pdf" "$example" "$example"
 [ "$status" -eq 2 ] || fail "two tasks: exit $status"
 [ ! -e "$work/none.pdf" ] || fail "bad arguments wrote a report"

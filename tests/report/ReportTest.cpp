@@ -99,6 +99,26 @@ private slots:
         QCOMPARE(Poppler("pdfimages", {"-list", path}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
     }
 
+    // A "Расчет" that stopped: the report says so with the line the tabs
+    // show, and holds what was computed.
+    void aStoppedCalculationIsSaidSo()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        form->StringGrid1->SetCells(1, 3, "x");
+        ErrorBoxes boxes;
+        form->Button2->click();
+        QCOMPARE(form->Calculation.ComputedCount(), 1);
+        const QString path = folder.filePath("stopped.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        const QString stopped = QStringLiteral("Расчет прерван: 'x' is not a valid integer value.");
+        QVERIFY2(text.count(stopped) == 3, qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("A1\\s+1\\s+2\\b"))), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Лидер:")));
+    }
+
     // The task rides along: extracted, it is the task of the click, and
     // opened in a window it gives the same results.
     void theAttachedTaskIsTheTaskOfTheClick()
@@ -152,8 +172,6 @@ private slots:
     // page; the results window offers both commands too.
     void printedAsWritten()
     {
-        if (!PdfReaders)
-            QSKIP("no PDF reader here");
         TypeAndCalculate(*form);
         int previewed = -1;
         QPageLayout layout;
@@ -173,6 +191,9 @@ private slots:
         print->click();
         SetPrintPreviewRunner({});
 
+        QVERIFY(previewed >= 1);
+        if (!PdfReaders)
+            return;
         const QString path = folder.filePath("printer-page.pdf");
         {
             QPdfWriter writer(path);
@@ -182,7 +203,6 @@ private slots:
         const QString info = Poppler("pdfinfo", {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(previewed))),
                  qPrintable(info));
-        QVERIFY(previewed >= 1);
     }
 
     // Before the first "Расчет": the line the results table shows, in a

@@ -11,19 +11,28 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace {
 
 const QString CountsKey = QStringLiteral("counts");
 const QString GradesKey = QStringLiteral("grades");
 const QString AlternativesKey = QStringLiteral("alternatives");
 const QString CriteriaKey = QStringLiteral("criteria");
+const QString ExpertsKey = QStringLiteral("experts");
 const QString SeparatorKey = QStringLiteral("decimalSeparator");
 const QString FormatKey = QStringLiteral("format");
+// After "format" in the sorted keys, so that the format's name stays near
+// the start of the file, where the file type's magic looks for it.
+const QString GroupKey = QStringLiteral("group");
 const QString ImportanceKey = QStringLiteral("importance");
 const QString MiddleColumnKey = QStringLiteral("middleColumn");
+const QString NameKey = QStringLiteral("name");
 const QString RatingsKey = QStringLiteral("ratings");
 const QString ScaleKey = QStringLiteral("scale");
+const QString ShownKey = QStringLiteral("shown");
 const QString VersionKey = QStringLiteral("version");
+const QString WeightKey = QStringLiteral("weight");
 
 [[noreturn]] void Fail(const QString& reason)
 {
@@ -121,6 +130,15 @@ public:
 
     QString Text(const QString& key) const { return TextOf(Value(key), Where(key)); }
 
+    Keys Object(const QString& key) const { return ObjectOf(Value(key), Where(key)); }
+
+    static Keys ObjectOf(const QJsonValue& value, const QString& where)
+    {
+        if (!value.isObject())
+            Invalid(where, QStringLiteral("%1 — не объект"));
+        return Keys(value.toObject(), where);
+    }
+
     static QString TextOf(const QJsonValue& value, const QString& where)
     {
         if (!value.isString())
@@ -189,12 +207,112 @@ QJsonArray ArrayOfRows(const std::array<std::array<QString, length>, TTask::Most
     return array;
 }
 
+QJsonObject GroupObject(const TTask& task)
+{
+    QJsonArray experts;
+    for (const TExpert& expert : task.Experts()) {
+        QJsonObject object;
+        object.insert(NameKey, expert.Name);
+        object.insert(WeightKey, expert.Weight);
+        object.insert(ImportanceKey, ArrayOfTexts(expert.Importance));
+        object.insert(RatingsKey, ArrayOfRows(expert.Ratings));
+        experts.append(object);
+    }
+    QJsonObject group;
+    group.insert(ExpertsKey, experts);
+    group.insert(ShownKey, task.Shown);
+    return group;
+}
+
+// The experts of a file of version 2, and which of them is shown.
+void ReadGroup(const Keys& keys, TTask& task)
+{
+    const Keys group = keys.Object(GroupKey);
+    const QString where = group.Where(ExpertsKey);
+    const QJsonValue list = group.Value(ExpertsKey);
+    if (!list.isArray())
+        Invalid(where, QStringLiteral("%1 — не список"));
+    const QJsonArray array = list.toArray();
+    if (array.isEmpty())
+        Invalid(where, QStringLiteral("в %1 нет ни одного эксперта"));
+    std::vector<TExpert> experts;
+    experts.reserve(std::size_t(array.size()));
+    for (qsizetype e = 0; e < array.size(); ++e) {
+        const Keys expert = Keys::ObjectOf(array[e], QStringLiteral("%1[%2]").arg(where).arg(e));
+        // Read in this order, so that the first fault is the one named.
+        TExpert& read = experts.emplace_back();
+        read.Name = expert.Text(NameKey);
+        read.Weight = expert.Text(WeightKey);
+        read.Importance = Keys::Texts<TTask::Most>(expert.Value(ImportanceKey), expert.Where(ImportanceKey));
+        read.Ratings = expert.Table<TTask::Most>(RatingsKey);
+    }
+    const QJsonValue shown = group.Value(ShownKey);
+    if (!shown.isDouble())
+        Invalid(group.Where(ShownKey), QStringLiteral("%1 — не число"));
+    const double place = shown.toDouble();
+    if (!(place >= 0 && place < double(experts.size()) && place == std::floor(place)))
+        Invalid(group.Where(ShownKey),
+                QStringLiteral("%1 — ") + QString::number(place) + QStringLiteral(", такого эксперта нет"));
+    task.SetExperts(std::move(experts), int(place));
+}
+
 } // namespace
+
+QString ExpertName(int number)
+{
+    return QStringLiteral("Эксперт %1").arg(number);
+}
+
+TExpert TTask::Expert(int e) const
+{
+    if (e == Shown)
+        return {ShownName, ShownWeight, Importance, Ratings};
+    return Others[std::size_t(e < Shown ? e : e - 1)];
+}
+
+std::vector<TExpert> TTask::Experts() const
+{
+    std::vector<TExpert> experts;
+    experts.reserve(std::size_t(ExpertCount()));
+    for (int e = 0; e < ExpertCount(); ++e)
+        experts.push_back(Expert(e));
+    return experts;
+}
+
+void TTask::SetExperts(std::vector<TExpert> experts, int shown)
+{
+    Q_ASSERT(shown >= 0 && shown < int(experts.size()));
+    TExpert& chosen = experts[std::size_t(shown)];
+    ShownName = std::move(chosen.Name);
+    ShownWeight = std::move(chosen.Weight);
+    Importance = std::move(chosen.Importance);
+    Ratings = std::move(chosen.Ratings);
+    experts.erase(experts.begin() + shown);
+    Others = std::move(experts);
+    Shown = shown;
+}
+
+void TTask::ShowExpert(int e)
+{
+    SetExperts(Experts(), e);
+}
 
 bool TTask::SameTexts(const TTask& other) const
 {
-    return Grades == other.Grades && Alternatives == other.Alternatives && Criteria == other.Criteria &&
-           Scale == other.Scale && Importance == other.Importance && Ratings == other.Ratings;
+    if (!(Grades == other.Grades && Alternatives == other.Alternatives && Criteria == other.Criteria &&
+          Scale == other.Scale && ExpertCount() == other.ExpertCount()))
+        return false;
+    for (int e = 0; e < ExpertCount(); ++e)
+        if (!(Expert(e) == other.Expert(e)))
+            return false;
+    return true;
+}
+
+int TaskVersionOf(const TTask& task)
+{
+    return task.ExpertCount() == 1 && task.ShownName == ExpertName(1) && task.ShownWeight == QStringLiteral("1")
+               ? 1
+               : 2;
 }
 
 QByteArray TaskToJson(const TTask& task)
@@ -205,13 +323,18 @@ QByteArray TaskToJson(const TTask& task)
     counts.insert(CriteriaKey, task.Criteria);
     QJsonObject object;
     object.insert(FormatKey, QLatin1String(TaskFormat));
-    object.insert(VersionKey, TaskVersion);
+    const int version = TaskVersionOf(task);
+    object.insert(VersionKey, version);
     object.insert(SeparatorKey, task.DecimalSeparator);
     object.insert(CountsKey, counts);
     object.insert(ScaleKey, ArrayOfRows(task.Scale));
     object.insert(MiddleColumnKey, task.MiddleColumn);
-    object.insert(ImportanceKey, ArrayOfTexts(task.Importance));
-    object.insert(RatingsKey, ArrayOfRows(task.Ratings));
+    if (version == 1) {
+        object.insert(ImportanceKey, ArrayOfTexts(task.Importance));
+        object.insert(RatingsKey, ArrayOfRows(task.Ratings));
+    } else {
+        object.insert(GroupKey, GroupObject(task));
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -243,15 +366,12 @@ TTask TaskFromJson(const QByteArray& json)
         Fail(QStringLiteral("записан более новой версией программы: формат задачи %1, а эта версия читает до %2")
                  .arg(version.toDouble())
                  .arg(TaskVersion));
-    if (version.toDouble() != TaskVersion)
+    if (version.toDouble() != 1 && version.toDouble() != TaskVersion)
         Invalid(VersionKey, QStringLiteral("%1 — ") + QString::number(version.toDouble()) +
                                 QStringLiteral(", такой версии формата задачи нет"));
 
     TTask task;
-    const QJsonValue counts = keys.Value(CountsKey);
-    if (!counts.isObject())
-        Invalid(CountsKey, QStringLiteral("%1 — не объект"));
-    const Keys count(counts.toObject(), CountsKey);
+    const Keys count = keys.Object(CountsKey);
     task.Grades = count.Text(GradesKey);
     task.Alternatives = count.Text(AlternativesKey);
     task.Criteria = count.Text(CriteriaKey);
@@ -260,8 +380,14 @@ TTask TaskFromJson(const QByteArray& json)
     if (!middleColumn.isBool())
         Invalid(MiddleColumnKey, QStringLiteral("%1 — не логическое значение"));
     task.MiddleColumn = middleColumn.toBool();
-    task.Importance = Keys::Texts<TTask::Most>(keys.Value(ImportanceKey), ImportanceKey);
-    task.Ratings = keys.Table<TTask::Most>(RatingsKey);
+    // A file of version 1 holds one expert, "Эксперт 1" of weight 1, as a
+    // new task's.
+    if (version.toDouble() == 1) {
+        task.Importance = Keys::Texts<TTask::Most>(keys.Value(ImportanceKey), ImportanceKey);
+        task.Ratings = keys.Table<TTask::Most>(RatingsKey);
+    } else {
+        ReadGroup(keys, task);
+    }
     task.DecimalSeparator = keys.Text(SeparatorKey);
     return task;
 }
@@ -282,6 +408,15 @@ TTask WithSeparator(const TTask& task, const QString& separator)
     for (auto& alternative : changed.Ratings)
         for (QString& text : alternative)
             change(text);
+    change(changed.ShownWeight);
+    for (TExpert& expert : changed.Others) {
+        change(expert.Weight);
+        for (QString& text : expert.Importance)
+            change(text);
+        for (auto& alternative : expert.Ratings)
+            for (QString& text : alternative)
+                change(text);
+    }
     changed.DecimalSeparator = separator;
     return changed;
 }

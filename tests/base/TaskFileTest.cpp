@@ -57,6 +57,33 @@ QJsonObject OddObject()
     return QJsonDocument::fromJson(TaskToJson(OddTask())).object();
 }
 
+// OddTask's texts as the second of three experts, shown; the others' texts
+// in another order, odd names and weights in the task's separator, and an
+// expert as a new task's first, which alone would be written as version 1.
+TTask GroupTask()
+{
+    TTask task = OddTask();
+    std::vector<TExpert> experts = {
+        {QString(), QStringLiteral("2,5"), {}, {}}, task.Expert(0), {ExpertName(1), QStringLiteral("1"), {}, {}}};
+    experts[1].Name = QStringLiteral("😀 \"Петров\"\t");
+    experts[1].Weight = QStringLiteral("-1,5E2 ");
+    int next = 0;
+    for (TExpert* expert : {&experts[0], &experts[2]}) {
+        for (QString& text : expert->Importance)
+            text = QString::number(++next);
+        for (auto& alternative : expert->Ratings)
+            for (QString& text : alternative)
+                text = QStringLiteral("%1,5").arg(++next);
+    }
+    task.SetExperts(experts, 1);
+    return task;
+}
+
+QJsonObject GroupObject()
+{
+    return QJsonDocument::fromJson(TaskToJson(GroupTask())).object();
+}
+
 QByteArray Json(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson();
@@ -85,7 +112,11 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
+using Edit = std::function<void(TTask&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class TaskFileTest : public QObject {
     Q_OBJECT
@@ -109,14 +140,125 @@ private slots:
         QCOMPARE(object["ratings"][2][5].toString(), task.Ratings[2][5]);
     }
 
+    // The examples, written before tasks held experts, open as one expert
+    // and are written again byte for byte.
     void examplesAreWrittenAsTheProgramWritesThem()
     {
         const QStringList examples = QDir(QStringLiteral(EXAMPLES_DIR)).entryList({"*.quorvane"}, QDir::Files);
         QCOMPARE(examples.size(), 2);
         for (const QString& name : examples) {
             const QByteArray bytes = Contents(QStringLiteral(EXAMPLES_DIR "/") + name);
-            QCOMPARE(TaskToJson(TaskFromJson(bytes)), bytes);
+            const TTask task = TaskFromJson(bytes);
+            QCOMPARE(TaskToJson(task), bytes);
+            QCOMPARE(task.ExpertCount(), 1);
+            QCOMPARE(task.ShownName, "Эксперт 1");
+            QCOMPARE(task.ShownWeight, "1");
         }
+        const QByteArray group = Contents(QStringLiteral(THREE_EXPERTS));
+        const TTask task = TaskFromJson(group);
+        QCOMPARE(TaskToJson(task), group);
+        QCOMPARE(task.ExpertCount(), 3);
+        QCOMPARE(task.Shown, 1);
+        QCOMPARE(task.Expert(2).Weight, "0,5");
+        // The format's name where the file type is told by.
+        QVERIFY(group.indexOf("\"quorvane-task\"") < 512 - 16);
+    }
+
+    void theVersionFollowsTheExperts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<int>("version");
+        QTest::newRow("a new task's expert") << "Эксперт 1"
+                                             << "1" << 0 << 1;
+        QTest::newRow("renamed") << "Эксперт 2"
+                                 << "1" << 0 << 2;
+        QTest::newRow("in small letters") << "эксперт 1"
+                                          << "1" << 0 << 2;
+        QTest::newRow("weighed") << "Эксперт 1"
+                                 << "2" << 0 << 2;
+        QTest::newRow("of weight 1,0") << "Эксперт 1"
+                                       << "1,0" << 0 << 2;
+        QTest::newRow("and a second") << "Эксперт 1"
+                                      << "1" << 1 << 2;
+    }
+    void theVersionFollowsTheExperts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, weight);
+        QFETCH(int, others);
+        QFETCH(int, version);
+        TTask task = OddTask();
+        task.ShownName = name;
+        task.ShownWeight = weight;
+        task.Others.resize(std::size_t(others));
+        const QByteArray json = TaskToJson(task);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        QCOMPARE(object["version"].toInt(), version);
+        QCOMPARE(object.contains("group"), version == 2);
+        QCOMPARE(object.contains("ratings"), version == 1);
+        QVERIFY(TaskFromJson(json) == task);
+    }
+
+    void everyExpertComesBackAsWritten()
+    {
+        const TTask task = GroupTask();
+        const QByteArray json = TaskToJson(task);
+        QVERIFY(TaskFromJson(json) == task);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        QCOMPARE(object.keys(), QStringList({"counts", "decimalSeparator", "format", "group", "middleColumn",
+                                             "scale", "version"}));
+        QCOMPARE(object["version"].toInt(), 2);
+        QCOMPARE(object["group"]["shown"].toInt(), 1);
+        const QJsonArray experts = object["group"]["experts"].toArray();
+        QCOMPARE(experts.size(), 3);
+        QCOMPARE(experts[0].toObject().keys(), QStringList({"importance", "name", "ratings", "weight"}));
+        QCOMPARE(experts[0]["weight"].toString(), "2,5");
+        QCOMPARE(experts[1]["name"].toString(), task.ShownName);
+        QCOMPARE(experts[1]["ratings"][2][5].toString(), task.Ratings[2][5]);
+        QCOMPARE(experts[2]["ratings"][5][5].toString(), task.Others[1].Ratings[5][5]);
+        QVERIFY(json.indexOf("\"format\"") < json.indexOf("\"group\""));
+    }
+
+    void whichExpertIsShownIsSavedButIsNoChange_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<bool>("change");
+        QTest::newRow("another shown") << Edit([](TTask& t) { t.ShowExpert(2); }) << false;
+        QTest::newRow("the first shown") << Edit([](TTask& t) { t.ShowExpert(0); }) << false;
+        QTest::newRow("another separator") << Edit([](TTask& t) { t.DecimalSeparator = "."; }) << false;
+        QTest::newRow("a shown text") << Edit([](TTask& t) { t.Importance[3] += "x"; }) << true;
+        QTest::newRow("a hidden text of another")
+            << Edit([](TTask& t) { t.Others[1].Ratings[5][5] += "x"; }) << true;
+        QTest::newRow("the shown name") << Edit([](TTask& t) { t.ShownName = "Другой"; }) << true;
+        QTest::newRow("another's name") << Edit([](TTask& t) { t.Others[0].Name = "Другой"; }) << true;
+        QTest::newRow("the shown weight") << Edit([](TTask& t) { t.ShownWeight = "3"; }) << true;
+        QTest::newRow("another's weight") << Edit([](TTask& t) { t.Others[1].Weight = "3"; }) << true;
+        QTest::newRow("an expert added") << Edit([](TTask& t) {
+            t.Others.push_back({ExpertName(4), "1", {}, {}});
+        }) << true;
+        QTest::newRow("an expert removed") << Edit([](TTask& t) { t.Others.pop_back(); }) << true;
+        QTest::newRow("two swapped") << Edit([](TTask& t) {
+            std::vector<TExpert> experts = t.Experts();
+            std::swap(experts[0], experts[2]);
+            t.SetExperts(experts, t.Shown);
+        }) << true;
+    }
+    void whichExpertIsShownIsSavedButIsNoChange()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(bool, change);
+        const TTask task = GroupTask();
+        TTask edited = task;
+        edit(edited);
+        QCOMPARE(!edited.SameTexts(task), change);
+        QCOMPARE(!task.SameTexts(edited), change);
+        QCOMPARE(edited.Experts() != task.Experts(), change);
+        // Saved all the same, the shown expert too.
+        const QByteArray json = TaskToJson(edited);
+        QVERIFY(json != TaskToJson(task));
+        QVERIFY(TaskFromJson(json) == edited);
     }
 
     void badFilesNameTheFileAndTheReason_data()
@@ -148,10 +290,12 @@ private slots:
         QTest::newRow("no format") << with([](QJsonObject& o) { o.remove("format"); })
                                    << "не является задачей: «format» — не «quorvane-task»";
         QTest::newRow("newer") << with([](QJsonObject& o) {
-            o["version"] = 2;
-        }) << "записан более новой версией программы: формат задачи 2, а эта версия читает до 1";
+            o["version"] = 3;
+        }) << "записан более новой версией программы: формат задачи 3, а эта версия читает до 2";
         QTest::newRow("version 0") << with([](QJsonObject& o) { o["version"] = 0; })
                                    << "повреждён: «version» — 0, такой версии формата задачи нет";
+        QTest::newRow("version 1.5") << with([](QJsonObject& o) { o["version"] = 1.5; })
+                                     << "повреждён: «version» — 1.5, такой версии формата задачи нет";
         QTest::newRow("version as text")
             << with([](QJsonObject& o) { o["version"] = "1"; }) << "повреждён: «version» — не число";
         QTest::newRow("no version") << with([](QJsonObject& o) { o.remove("version"); })
@@ -199,6 +343,83 @@ private slots:
         QByteArray surrogate = TaskToJson(OddTask());
         surrogate.replace("Середина?", "\\ud800");
         QTest::newRow("lone surrogate") << surrogate << "повреждён: «scale[1][0]» — недопустимый текст Юникода";
+
+        // Version 2, as strictly.
+        const auto group = [](const std::function<void(QJsonObject&)>& change) {
+            QJsonObject object = GroupObject();
+            QJsonObject group = object["group"].toObject();
+            change(group);
+            object["group"] = group;
+            return Json(object);
+        };
+        const auto expert = [&group](int e, const std::function<void(QJsonObject&)>& change) {
+            return group([&](QJsonObject& g) {
+                QJsonArray experts = g["experts"].toArray();
+                QJsonObject object = experts[e].toObject();
+                change(object);
+                experts[e] = object;
+                g["experts"] = experts;
+            });
+        };
+        QTest::newRow("version 2 of one expert's keys")
+            << with([](QJsonObject& o) { o["version"] = 2; }) << "повреждён: нет ключа «group»";
+        QTest::newRow("group a list") << Json([] {
+            QJsonObject object = GroupObject();
+            object["group"] = QJsonArray();
+            return object;
+        }()) << "повреждён: «group» — не объект";
+        QTest::newRow("no experts key")
+            << group([](QJsonObject& g) { g.remove("experts"); }) << "повреждён: нет ключа «group.experts»";
+        QTest::newRow("experts an object") << group([](QJsonObject& g) { g["experts"] = QJsonObject(); })
+                                           << "повреждён: «group.experts» — не список";
+        QTest::newRow("no expert") << group([](QJsonObject& g) { g["experts"] = QJsonArray(); })
+                                   << "повреждён: в «group.experts» нет ни одного эксперта";
+        QTest::newRow("an expert a text") << group([](QJsonObject& g) {
+            QJsonArray experts = g["experts"].toArray();
+            experts[1] = "Петров";
+            g["experts"] = experts;
+        }) << "повреждён: «group.experts[1]» — не объект";
+        QTest::newRow("no name") << expert(2, [](QJsonObject& e) { e.remove("name"); })
+                                 << "повреждён: нет ключа «group.experts[2].name»";
+        QTest::newRow("a name a number")
+            << expert(0, [](QJsonObject& e) { e["name"] = 1; }) << "повреждён: «group.experts[0].name» — не текст";
+        QTest::newRow("no weight") << expert(1, [](QJsonObject& e) { e.remove("weight"); })
+                                   << "повреждён: нет ключа «group.experts[1].weight»";
+        QTest::newRow("a weight a number") << expert(1, [](QJsonObject& e) { e["weight"] = 0.5; })
+                                           << "повреждён: «group.experts[1].weight» — не текст";
+        QTest::newRow("five importances") << expert(1, [](QJsonObject& e) {
+            QJsonArray importance = e["importance"].toArray();
+            importance.removeLast();
+            e["importance"] = importance;
+        }) << "повреждён: в «group.experts[1].importance» 5 элементов вместо 6";
+        QTest::newRow("no ratings") << expert(0, [](QJsonObject& e) { e.remove("ratings"); })
+                                    << "повреждён: нет ключа «group.experts[0].ratings»";
+        QTest::newRow("seven alternatives") << expert(0, [](QJsonObject& e) {
+            QJsonArray ratings = e["ratings"].toArray();
+            ratings.append(ratings[0]);
+            e["ratings"] = ratings;
+        }) << "повреждён: в «group.experts[0].ratings» 7 элементов вместо 6";
+        QTest::newRow("a rating a number") << expert(2, [](QJsonObject& e) {
+            QJsonArray ratings = e["ratings"].toArray();
+            QJsonArray fourth = ratings[3].toArray();
+            fourth[4] = 2;
+            ratings[3] = fourth;
+            e["ratings"] = ratings;
+        }) << "повреждён: «group.experts[2].ratings[3][4]» — не текст";
+        QByteArray surrogateName = TaskToJson(GroupTask());
+        surrogateName.replace("Петров", "\\udc00");
+        QTest::newRow("lone surrogate in a name")
+            << surrogateName << "повреждён: «group.experts[1].name» — недопустимый текст Юникода";
+        QTest::newRow("no shown") << group([](QJsonObject& g) { g.remove("shown"); })
+                                  << "повреждён: нет ключа «group.shown»";
+        QTest::newRow("shown a text") << group([](QJsonObject& g) { g["shown"] = "1"; })
+                                      << "повреждён: «group.shown» — не число";
+        QTest::newRow("shown past the last") << group([](QJsonObject& g) { g["shown"] = 3; })
+                                             << "повреждён: «group.shown» — 3, такого эксперта нет";
+        QTest::newRow("shown before the first") << group([](QJsonObject& g) { g["shown"] = -1; })
+                                                << "повреждён: «group.shown» — -1, такого эксперта нет";
+        QTest::newRow("shown between two") << group([](QJsonObject& g) { g["shown"] = 0.5; })
+                                           << "повреждён: «group.shown» — 0.5, такого эксперта нет";
     }
     void badFilesNameTheFileAndTheReason()
     {
@@ -290,23 +511,21 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QString, opened);
-        TTask task;
-        task.DecimalSeparator = from;
-        task.Grades = task.Alternatives = task.Criteria = saved;
-        for (auto& grade : task.Scale)
-            grade.fill(saved);
-        task.Importance.fill(saved);
-        for (auto& alternative : task.Ratings)
-            alternative.fill(saved);
-        TTask expected;
-        expected.DecimalSeparator = to;
-        expected.Grades = expected.Alternatives = expected.Criteria = opened;
-        for (auto& grade : expected.Scale)
-            grade.fill(opened);
-        expected.Importance.fill(opened);
-        for (auto& alternative : expected.Ratings)
-            alternative.fill(opened);
-        QVERIFY(WithSeparator(task, to) == expected);
+        // Every text `text`, the experts' names `saved` and never converted.
+        const auto filled = [&saved](const QString& separator, const QString& text) {
+            TTask task;
+            task.DecimalSeparator = separator;
+            task.Grades = task.Alternatives = task.Criteria = text;
+            for (auto& grade : task.Scale)
+                grade.fill(text);
+            TExpert expert{saved, text, {}, {}};
+            expert.Importance.fill(text);
+            for (auto& alternative : expert.Ratings)
+                alternative.fill(text);
+            task.SetExperts({expert, expert, expert}, 1);
+            return task;
+        };
+        QVERIFY(WithSeparator(filled(from, saved), to) == filled(to, opened));
     }
 
     void savingRefusesWhatCouldNotBeOpened()

@@ -371,8 +371,8 @@ private slots:
         QTest::newRow("other format") << QByteArray("{\"format\": \"quorvane\", \"version\": 1}")
                                       << "Файл «PATH» не является задачей: «format» — не «quorvane-task».";
         QTest::newRow("newer")
-            << QByteArray("{\"format\": \"quorvane-task\", \"version\": 2}")
-            << "Файл «PATH» записан более новой версией программы: формат задачи 2, а эта версия читает до 1.";
+            << QByteArray("{\"format\": \"quorvane-task\", \"version\": 3}")
+            << "Файл «PATH» записан более новой версией программы: формат задачи 3, а эта версия читает до 2.";
         QTest::newRow("short") << QByteArray("{\"format\": \"quorvane-task\", \"version\": 1}")
                                << "Файл «PATH» повреждён: нет ключа «counts».";
     }

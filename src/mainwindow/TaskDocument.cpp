@@ -110,6 +110,7 @@ TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
 TTask TaskDocument::WindowTask() const
 {
     TTask task;
+    task.SetExperts(experts_, shown_);
     task.Grades = window_.Grades->text();
     task.Alternatives = window_.Alternatives->text();
     task.Criteria = window_.Criteria->text();
@@ -261,6 +262,8 @@ void TaskDocument::Show(const TTask& file)
         for (int i = 1; i <= TTask::Most; ++i)
             window_.Reference->SetCells(k, i + 1, task.Ratings[std::size_t(i - 1)][std::size_t(k - 1)]);
     }
+    experts_ = task.Experts();
+    shown_ = task.Shown;
 
     // Drawn as the window showed it: a middle column kept as saved, or made
     // by the scale command as a click would; "Расчет" only after the scale

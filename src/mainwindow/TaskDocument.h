@@ -61,7 +61,8 @@ public:
 
     // The file the task was last opened from or saved to; "" while none.
     const QString& Path() const { return path_; }
-    // The window's texts as they stand now.
+    // The window's texts as they stand now, as the shown expert's, among the
+    // experts the task was opened with.
     TTask WindowTask() const;
     // Whether a text differs from what it was when the task was last opened
     // (after opening's own commands) or saved.
@@ -96,6 +97,11 @@ private:
     TTaskWindow window_;
     QString path_;
     TTask kept_;
+    // The task's experts, the shown one's texts being the window's whatever
+    // they say here: until the experts can be changed in a window, those of
+    // the file last opened, so that saving it again keeps them.
+    std::vector<TExpert> experts_ = TTask().Experts();
+    int shown_ = 0;
     QString pendingPath_;
     bool activated_ = false;
 };

@@ -296,6 +296,57 @@ private slots:
         QVERIFY(ReadTaskFile(folder->filePath("copy.QUORVANE")) == form->Task->WindowTask());
     }
 
+    // Until a window shows the experts, a file's experts are kept as they
+    // were opened, the shown one in the window, and saved again alike.
+    void everyExpertIsKeptThroughOpeningAndSaving_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("the file's separator") << ",";
+        QTest::newRow("the other separator") << ".";
+    }
+    void everyExpertIsKeptThroughOpeningAndSaving()
+    {
+        QFETCH(QString, separator);
+        ErrorBoxes boxes;
+        fuzzy::SetDecimalSeparator(separator.toStdString());
+        form = OpenForm();
+        form->Task->Open(THREE_EXPERTS);
+        QCOMPARE(boxes.Texts(), QStringList());
+        const TTask opened = form->Task->WindowTask();
+        QCOMPARE(opened.ExpertCount(), 3);
+        QCOMPARE(opened.Shown, 1);
+        QCOMPARE(opened.ShownName, "Петров");
+        QCOMPARE(form->StringGrid1->Cells(2, 1), "3");
+        QCOMPARE(form->StringGrid1->Cells(1, 3), "3");
+        QCOMPARE(opened.Expert(0).Ratings[0][0], "3");
+        QCOMPARE(opened.Expert(2).Weight, "0" + separator + "5");
+        QVERIFY(!form->Task->Changed());
+
+        const QString path = folder->filePath("saved.quorvane");
+        {
+            FileDialogs dialogs({path});
+            QVERIFY(form->Task->SaveAs());
+        }
+        QVERIFY(ReadTaskFile(path) == opened);
+        // Opened where it was written, and saved again as it was.
+        fuzzy::SetDecimalSeparator(",");
+        form = OpenForm();
+        form->Task->Open(path);
+        QVERIFY(form->Task->Save());
+        QFile saved(path);
+        QFile written(THREE_EXPERTS);
+        QVERIFY(saved.open(QIODevice::ReadOnly) && written.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), written.readAll());
+
+        // A task of one expert opened after it holds that one alone.
+        form->Task->Open(Example("convolution-example.quorvane"));
+        const TTask one = form->Task->WindowTask();
+        QCOMPARE(one.ExpertCount(), 1);
+        QCOMPARE(one.ShownName, "Эксперт 1");
+        QCOMPARE(one.ShownWeight, "1");
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
     void numbersReadAlikeUnderTheOtherSeparator_data()
     {
         QTest::addColumn<QString>("saved");

@@ -1,7 +1,7 @@
 // The task reader on arbitrary bytes: it fails with a message, or gives a
 // task that is written back as the same texts and then reads back the same.
 // Converting the separator keeps the value of every text that read as a
-// number.
+// number, the experts' weights included, and every expert's name.
 #include "base/TaskFile.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
@@ -22,10 +22,11 @@ namespace {
     abort();
 }
 
-// The texts of a task, in one order, for comparing them one by one.
+// The texts of a task that may be numbers, in one order, for comparing
+// them one by one.
 QList<const QString*> TextsOf(const TTask& task)
 {
-    QList<const QString*> texts = {&task.Grades, &task.Alternatives, &task.Criteria};
+    QList<const QString*> texts = {&task.Grades, &task.Alternatives, &task.Criteria, &task.ShownWeight};
     for (const auto& grade : task.Scale)
         for (const QString& text : grade)
             texts.append(&text);
@@ -34,7 +35,25 @@ QList<const QString*> TextsOf(const TTask& task)
     for (const auto& alternative : task.Ratings)
         for (const QString& text : alternative)
             texts.append(&text);
+    for (const TExpert& expert : task.Others) {
+        texts.append(&expert.Weight);
+        for (const QString& text : expert.Importance)
+            texts.append(&text);
+        for (const auto& alternative : expert.Ratings)
+            for (const QString& text : alternative)
+                texts.append(&text);
+    }
     return texts;
+}
+
+bool SameNames(const TTask& before, const TTask& after)
+{
+    if (before.ExpertCount() != after.ExpertCount() || before.Shown != after.Shown)
+        return false;
+    for (int e = 0; e < before.ExpertCount(); ++e)
+        if (before.Expert(e).Name != after.Expert(e).Name)
+            return false;
+    return true;
 }
 
 bool SameValue(const QString& before, const std::string& from, const QString& after, const std::string& to)
@@ -87,8 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TTask source = task;
         source.DecimalSeparator = QString::fromStdString(from);
         const TTask converted = WithSeparator(source, QString::fromStdString(to));
+        if (!SameNames(source, converted))
+            Fail("an expert's name changed with the separator", written);
         const auto before = TextsOf(source);
         const auto after = TextsOf(converted);
+        if (before.size() != after.size())
+            Fail("the separator changed the number of texts", written);
         for (qsizetype i = 0; i < before.size(); ++i)
             if (!SameValue(*before[i], from, *after[i], to))
                 Fail("a number changed its value with the separator", before[i]->toUtf8());

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The task file type as a file manager finds it: the description, compiled
 # by update-mime-database into a temporary data folder (which must report
-# nothing), names the type of an example task by its extension and, without
-# it, by its contents, gives the type the program's icon, and leaves other
-# JSON alone; the menu entry opens the type.
+# nothing), names the type of each example task (one of every version of
+# the format) by its extension and, without it, by its contents, gives the
+# type the program's icon, and leaves other JSON alone; the menu entry opens
+# the type.
 set -euo pipefail
 description=$1
 desktop=$2
-example=$3
+shift 2
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -21,12 +22,16 @@ output=$(update-mime-database "$root/data/mime" 2>&1)
 grep -qx 'application/x-quorvane-task:quorvane' "$root/data/mime/icons" ||
   { echo "no icon for the type"; cat "$root/data/mime/icons"; exit 1; }
 
-cp "$example" "$root/task.quorvane"
-cp "$example" "$root/task"
+cases=()
+for example in "$@"; do
+  name=$(basename "$example" .quorvane)
+  cp "$example" "$root/$name.quorvane"
+  cp "$example" "$root/$name"
+  cases+=("$name.quorvane application/x-quorvane-task" "$name application/x-quorvane-task")
+done
 printf '{"format": "other", "version": 1}\n' >"$root/other.json"
 status=0
-for case in "task.quorvane application/x-quorvane-task" "task application/x-quorvane-task" \
-            "other.json application/json"; do
+for case in "${cases[@]}" "other.json application/json"; do
   read -r file expected <<<"$case"
   found=$(xdg-mime query filetype "$root/$file")
   echo "$file: $found"

@@ -347,9 +347,9 @@ private slots:
         // Version 2, as strictly.
         const auto group = [](const std::function<void(QJsonObject&)>& change) {
             QJsonObject object = GroupObject();
-            QJsonObject group = object["group"].toObject();
-            change(group);
-            object["group"] = group;
+            QJsonObject experts = object["group"].toObject();
+            change(experts);
+            object["group"] = experts;
             return Json(object);
         };
         const auto expert = [&group](int e, const std::function<void(QJsonObject&)>& change) {

@@ -47,9 +47,9 @@ struct TTask {
     std::array<std::array<QString, 3>, Most> Scale;
     // Whether the scale table shows its middle column yet.
     bool MiddleColumn = false;
-    // The importance of criteria 1 ... 6.
+    // The shown expert's importance of criteria 1 ... 6.
     Row Importance;
-    // Ratings[i][k]: alternative i + 1 on criterion k + 1.
+    // Its Ratings[i][k]: alternative i + 1 on criterion k + 1.
     std::array<Row, Most> Ratings;
     // The decimal separator the number texts were written with.
     QString DecimalSeparator = QStringLiteral(".");
@@ -85,8 +85,9 @@ inline constexpr int TaskVersion = 2;
 inline constexpr char TaskSuffix[] = "quorvane";
 inline constexpr std::int64_t TaskFileLimit = 64 * 1024 * 1024;
 
-// The version a task is written as: 1, today's files and readers' one, while
-// its only expert is "Эксперт 1" of weight "1"; else 2, which holds experts.
+// The version a task is written as: 1, as before tasks held experts, while
+// its only expert is "Эксперт 1" of weight "1", so that programs knowing
+// only that version still read it; else 2, which holds every expert.
 int TaskVersionOf(const TTask& task);
 
 // The task as the file holds it: UTF-8 JSON, one object, of TaskVersionOf.

@@ -18,7 +18,8 @@ set(LAYERS
   "platform:            fuzzy base"
   "results:             fuzzy base components/* calculation platform"
   "report:              fuzzy base components/* calculation results"
-  "mainwindow:          fuzzy base components/* calculation platform results report"
+  "experts:             fuzzy base components/* platform"
+  "mainwindow:          fuzzy base components/* calculation platform results report experts"
   "app:                 *"
 )
 set(NO_QT fuzzy)  # the numeric core builds without Qt and QCustomPlot

@@ -127,6 +127,25 @@ TTask TaskDocument::WindowTask() const
     return task;
 }
 
+std::vector<TExpert> TaskDocument::Experts() const
+{
+    window_.Reference->CommitEditor();
+    return WindowTask().Experts();
+}
+
+void TaskDocument::SetExperts(std::vector<TExpert> experts, int shown)
+{
+    window_.Reference->CommitEditor();
+    const TExpert& texts = experts.at(std::size_t(shown));
+    for (int k = 1; k <= TTask::Most; ++k) {
+        window_.Reference->SetCells(k, 1, texts.Importance[std::size_t(k - 1)]);
+        for (int i = 1; i <= TTask::Most; ++i)
+            window_.Reference->SetCells(k, i + 1, texts.Ratings[std::size_t(i - 1)][std::size_t(k - 1)]);
+    }
+    experts_ = std::move(experts);
+    shown_ = shown;
+}
+
 bool TaskDocument::Changed() const
 {
     return !WindowTask().SameTexts(kept_);
@@ -264,6 +283,7 @@ void TaskDocument::Show(const TTask& file)
     }
     experts_ = task.Experts();
     shown_ = task.Shown;
+    emit ExpertsReplaced();
 
     // Drawn as the window showed it: a middle column kept as saved, or made
     // by the scale command as a click would; "Расчет" only after the scale

@@ -64,6 +64,13 @@ public:
     // The window's texts as they stand now, as the shown expert's, among the
     // experts the task was opened with.
     TTask WindowTask() const;
+    // The task's experts, the shown one's texts as the window holds them (a
+    // cell being edited included), and which of them is shown.
+    std::vector<TExpert> Experts() const;
+    int ShownExpert() const { return shown_; }
+    // These experts instead, expert `shown`'s texts put into the reference
+    // table; nothing else of the window changes.
+    void SetExperts(std::vector<TExpert> experts, int shown);
     // Whether a text differs from what it was when the task was last opened
     // (after opening's own commands) or saved.
     bool Changed() const;
@@ -84,6 +91,10 @@ public:
     // asks nothing, as the window has always closed.
     bool MayReplace();
     bool MayClose();
+
+signals:
+    // Another task's experts took the place of those there were.
+    void ExpertsReplaced();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

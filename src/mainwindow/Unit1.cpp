@@ -11,6 +11,7 @@
 #include "components/controls/TUpDown.h"
 #include "components/dialogs/ErrorBox.h"
 #include "components/grid/TStringGrid.h"
+#include "experts/ExpertsWindow.h"
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
@@ -189,6 +190,12 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     addAction(ResultsCommand);
     Chart2->AddMenuItem(ResultsCommand);
     connect(ResultsCommand, &QAction::triggered, this, &TForm1::OpenResults);
+    // Ctrl+Shift+E, as a focused edit takes Ctrl+E for the end of its line.
+    ExpertsCommand = new QAction(QStringLiteral("Эксперты"), this);
+    ExpertsCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    addAction(ExpertsCommand);
+    Chart2->AddMenuItem(ExpertsCommand);
+    connect(ExpertsCommand, &QAction::triggered, this, &TForm1::OpenExperts);
     SaveReportCommand = new QAction(QStringLiteral("Сохранить отчет…"), this);
     SaveReportCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(SaveReportCommand, &QAction::triggered, this, [this] { SaveReportAs(ReportSource(), window()); });
@@ -259,6 +266,19 @@ void TForm1::RunCalculation()
     calculatedTask_ = Task->WindowTask();
     calculatedName_ = Task->Path().isEmpty() ? QStringLiteral("Без имени") : QFileInfo(Task->Path()).fileName();
     inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
+}
+
+void TForm1::OpenExperts()
+{
+    if (!experts_) {
+        experts_ = new ExpertsWindow({.Experts = [this] { return Task->Experts(); },
+                                      .Shown = [this] { return Task->ShownExpert(); },
+                                      .Set = [this](std::vector<TExpert> experts,
+                                                    int shown) { Task->SetExperts(std::move(experts), shown); }},
+                                     this);
+        connect(Task, &TaskDocument::ExpertsReplaced, experts_, &ExpertsWindow::Refresh);
+    }
+    experts_->Open();
 }
 
 TReportSource TForm1::ReportSource()

@@ -9,6 +9,7 @@
 
 class InputTrace;
 class QAction;
+class ExpertsWindow;
 class ResultsWindow;
 class TButton;
 class TChart;
@@ -86,6 +87,11 @@ public:
     void OpenResults();
     // Null until first opened.
     ResultsWindow* Results() const { return results_; }
+    // "Эксперты" (Ctrl+Shift+E): opens or raises the experts window.
+    QAction* ExpertsCommand;
+    void OpenExperts();
+    // Null until first opened.
+    ExpertsWindow* Experts() const { return experts_; }
     // "Сохранить отчет…" (Ctrl+Shift+P) and "Печать отчета…" (Ctrl+P): the
     // report of the last "Расчет", from this window and the results window.
     QAction* SaveReportCommand;
@@ -110,6 +116,7 @@ private:
     TTask calculatedTask_;
     QString calculatedName_;
     ResultsWindow* results_ = nullptr;
+    ExpertsWindow* experts_ = nullptr;
     bool activated_ = false;
     bool outerSizeFramed_ = false;
 };

@@ -62,7 +62,7 @@ private slots:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->text());
-            const QStringList resultItems{"Таблица результатов", "Сохранить отчет…", "Печать отчета…"};
+            const QStringList resultItems{"Таблица результатов", "Эксперты", "Сохранить отчет…", "Печать отчета…"};
             QCOMPARE(texts, chart == form->Chart2 ? own + resultItems : own);
         }
     }

@@ -334,7 +334,7 @@ private slots:
 
         results->hide();
         const auto menu = form->Chart2->MakeContextMenu();
-        QCOMPARE(menu->actions().size(), 7);
+        QCOMPARE(menu->actions().size(), 8);
         QAction* table = menu->actions()[4];
         QCOMPARE(table->text(), "Таблица результатов");
         table->trigger();

@@ -329,3 +329,16 @@ void TStringGrid::contextMenuEvent(QContextMenuEvent* event)
 {
     MakeContextMenu()->exec(event->globalPos());
 }
+
+void TStringGrid::CommitEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The delegate's editor is the one widget of the viewport's own.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}

@@ -64,6 +64,8 @@ public:
     // line. The written cells become the selection.
     void PasteText(const QString& text);
     void ClearSelectedCells();
+    // Takes the text of a cell being edited, as leaving the cell would.
+    void CommitEditor();
 
     // The right-click menu: "Копировать", "Вставить", "Очистить", then the
     // items added here, in the order added. The table does not own them.

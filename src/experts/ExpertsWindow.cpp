@@ -1,0 +1,207 @@
+#include "ExpertsWindow.h"
+
+#include "components/dialogs/SaveQuestion.h"
+#include "platform/WindowFrame.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+// Between the main window's frame and this one's.
+constexpr int Gap = 4;
+
+bool AllEmpty(const TExpert& expert)
+{
+    const auto empty = [](const TTask::Row& row) {
+        return std::all_of(row.begin(), row.end(), [](const QString& text) { return text.isEmpty(); });
+    };
+    return empty(expert.Importance) && std::all_of(expert.Ratings.begin(), expert.Ratings.end(), empty);
+}
+
+} // namespace
+
+QString NewExpertName(const std::vector<TExpert>& experts)
+{
+    std::set<QString> used;
+    for (const TExpert& expert : experts)
+        used.insert(expert.Name);
+    int number = 1;
+    while (used.count(ExpertName(number)) > 0)
+        ++number;
+    return ExpertName(number);
+}
+
+ExpertsWindow::ExpertsWindow(TExpertsSource source, QWidget* owner)
+    : QWidget(owner, Qt::Tool), source_(std::move(source)), owner_(owner), table_(new QTableWidget(0, 2, this)),
+      add_(new QPushButton(QStringLiteral("Добавить"), this)),
+      remove_(new QPushButton(QStringLiteral("Удалить"), this))
+{
+    setWindowTitle(QStringLiteral("Эксперты"));
+    setAccessibleName(QStringLiteral("Эксперты"));
+    setFont(owner->font());
+    table_->setHorizontalHeaderLabels({QStringLiteral("Эксперт"), QStringLiteral("Вес")});
+    table_->setAccessibleName(QStringLiteral("Эксперты"));
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->setTabKeyNavigation(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add_);
+    buttons->addWidget(remove_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+
+    connect(add_, &QPushButton::clicked, this, &ExpertsWindow::Add);
+    connect(remove_, &QPushButton::clicked, this, &ExpertsWindow::Remove);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!filling_ && row >= 0)
+            Choose(row);
+    });
+    connect(table_, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (!filling_)
+            Edited(row, column);
+    });
+    // The owner's commands with their shortcuts.
+    addActions(owner->actions());
+    resize(320, 240);
+    Refresh();
+}
+
+void ExpertsWindow::Open()
+{
+    Refresh();
+    if (!placed_) {
+        Place();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ExpertsWindow::Refresh()
+{
+    const std::vector<TExpert> experts = source_.Experts();
+    const int shown = source_.Shown();
+    filling_ = true;
+    table_->setRowCount(int(experts.size()));
+    for (int row = 0; row < int(experts.size()); ++row) {
+        const TExpert& expert = experts[std::size_t(row)];
+        for (int column = 0; column < 2; ++column) {
+            auto* item = new QTableWidgetItem(column == 0 ? expert.Name : expert.Weight);
+            QFont font = item->font();
+            font.setBold(row == shown);
+            item->setFont(font);
+            table_->setItem(row, column, item);
+        }
+    }
+    table_->setCurrentCell(shown, table_->currentColumn() < 0 ? 0 : table_->currentColumn());
+    filling_ = false;
+    remove_->setEnabled(experts.size() > 1);
+}
+
+void ExpertsWindow::Choose(int row)
+{
+    if (row == source_.Shown())
+        return;
+    // The shown expert's texts, a cell being edited included, are read
+    // before another's are put in their place.
+    source_.Set(source_.Experts(), row);
+    Refresh();
+}
+
+void ExpertsWindow::Edited(int row, int column)
+{
+    std::vector<TExpert> experts = source_.Experts();
+    if (row < 0 || row >= int(experts.size()))
+        return;
+    const QString text = table_->item(row, column)->text();
+    TExpert& expert = experts[std::size_t(row)];
+    (column == 0 ? expert.Name : expert.Weight) = text;
+    source_.Set(std::move(experts), source_.Shown());
+}
+
+void ExpertsWindow::Add()
+{
+    std::vector<TExpert> experts = source_.Experts();
+    TExpert added = experts.at(std::size_t(source_.Shown()));
+    added.Name = NewExpertName(experts);
+    added.Weight = QStringLiteral("1");
+    experts.push_back(std::move(added));
+    source_.Set(experts, int(experts.size()) - 1);
+    Refresh();
+}
+
+void ExpertsWindow::Remove()
+{
+    std::vector<TExpert> experts = source_.Experts();
+    const int row = table_->currentRow();
+    if (experts.size() < 2 || row < 0 || row >= int(experts.size()))
+        return;
+    const TExpert& removed = experts[std::size_t(row)];
+    if (!AllEmpty(removed)) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Эксперты"),
+                        QStringLiteral("Удалить эксперта «%1» вместе с его оценками?").arg(removed.Name),
+                        QMessageBox::NoButton, this);
+        QPushButton* remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        if (AskSaveQuestion(box) != remove)
+            return;
+    }
+    int shown = source_.Shown();
+    experts.erase(experts.begin() + row);
+    // The one above the removed shown expert, or the new first.
+    if (row < shown || (row == shown && shown > 0))
+        --shown;
+    source_.Set(std::move(experts), shown);
+    Refresh();
+}
+
+void ExpertsWindow::Place()
+{
+    const TSeenFrame ownerFrame = SeenFrame(*owner_);
+    const QRect owner(owner_->frameGeometry().topLeft() - ownerFrame.Offset, owner_->size() + ownerFrame.Size);
+    const QRect room = owner_->screen()->availableGeometry();
+    // Its own frame is unknown until shown: the owner's is a fair guess.
+    const QSize outer = (size() + ownerFrame.Size).boundedTo(room.size());
+    QPoint at(owner.left() - Gap - outer.width(), owner.top());
+    if (at.x() < room.left())
+        at = QPoint(owner.left(), owner.bottom() + 1 + Gap);
+    at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - outer.width()));
+    at.setY(std::clamp(at.y(), room.top(), room.bottom() + 1 - outer.height()));
+    move(at + ownerFrame.Offset);
+}
+
+void ExpertsWindow::changeEvent(QEvent* event)
+{
+    // Another task may have been opened meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Refresh();
+    QWidget::changeEvent(event);
+}
+
+void ExpertsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,122 @@
+#include "support/WindowTest.h"
+
+#include "components/dialogs/SaveQuestion.h"
+#include "experts/ExpertsWindow.h"
+#include "mainwindow/TaskDocument.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QStringList Names(const std::vector<TExpert>& experts)
+{
+    QStringList names;
+    for (const TExpert& expert : experts)
+        names << expert.Name;
+    return names;
+}
+
+// Answers the question before a removal with the button of `role`.
+struct Answer {
+    explicit Answer(QMessageBox::ButtonRole role)
+    {
+        SetSaveQuestionRunner([this, role](QMessageBox& box) -> QAbstractButton* {
+            asked << box.text();
+            for (QAbstractButton* button : box.buttons())
+                if (box.buttonRole(button) == role)
+                    return button;
+            return nullptr;
+        });
+    }
+    ~Answer() { SetSaveQuestionRunner({}); }
+    QStringList asked;
+};
+
+} // namespace
+
+class ExpertsWindowTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    // A new task has one expert; "Добавить" copies the shown texts and
+    // shows the copy; choosing a row shows that expert's texts, a cell
+    // being edited kept with the expert it was typed for.
+    void expertsKeepTheirTextsAcrossSwitches()
+    {
+        form->StringGrid1->SetCells(1, 1, "3");
+        form->StringGrid1->SetCells(2, 2, "1");
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        QCOMPARE(experts.Table()->rowCount(), 1);
+        QCOMPARE(experts.Table()->item(0, 0)->text(), ExpertName(1));
+        QCOMPARE(experts.Table()->item(0, 1)->text(), "1");
+        QVERIFY(!experts.RemoveButton()->isEnabled());
+
+        experts.AddButton()->click();
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+        QCOMPARE(form->Task->ShownExpert(), 1);
+        QCOMPARE(form->StringGrid1->Cells(1, 1), "3");
+
+        // Expert 2 rates A1 on C1 in an open cell editor, then expert 1 is chosen.
+        form->StringGrid1->FocusCell(1, 2);
+        form->StringGrid1->edit(form->StringGrid1->currentIndex());
+        auto* editor = form->StringGrid1->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText("5");
+        experts.Table()->setCurrentCell(0, 0);
+        QCOMPARE(form->Task->ShownExpert(), 0);
+        QCOMPARE(form->StringGrid1->Cells(1, 2), "");
+        QCOMPARE(form->StringGrid1->Cells(2, 2), "1");
+        experts.Table()->setCurrentCell(1, 0);
+        QCOMPARE(form->StringGrid1->Cells(1, 2), "5");
+        QCOMPARE(form->StringGrid1->Cells(2, 2), "1");
+
+        // Names in place; a new one takes the smallest number not in use.
+        experts.Table()->item(1, 0)->setText("Анна");
+        experts.Table()->item(1, 1)->setText("0,5");
+        experts.AddButton()->click();
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), "Анна", ExpertName(2)}));
+        QCOMPARE(form->Task->Experts()[1].Weight, "0,5");
+    }
+
+    // Never the last; asked first where the expert has texts; the shown one
+    // removed shows the one above it.
+    void removingAsksWhereThereAreTexts()
+    {
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        experts.AddButton()->click();
+        QCOMPARE(form->Task->ShownExpert(), 2);
+        {
+            // Empty texts: no question.
+            Answer none(QMessageBox::RejectRole);
+            experts.RemoveButton()->click();
+            QVERIFY(none.asked.isEmpty());
+        }
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+        QCOMPARE(form->Task->ShownExpert(), 1);
+
+        form->StringGrid1->SetCells(1, 3, "2");
+        {
+            Answer cancel(QMessageBox::RejectRole);
+            experts.RemoveButton()->click();
+            QCOMPARE(cancel.asked, QStringList("Удалить эксперта «Эксперт 2» вместе с его оценками?"));
+        }
+        QCOMPARE(form->Task->Experts().size(), 2u);
+        {
+            Answer remove(QMessageBox::DestructiveRole);
+            experts.RemoveButton()->click();
+        }
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1)}));
+        QCOMPARE(form->Task->ShownExpert(), 0);
+        QCOMPARE(form->StringGrid1->Cells(1, 3), "");
+        QVERIFY(!experts.RemoveButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(ExpertsWindowTest)
+#include "ExpertsWindowTest.moc"

@@ -9,10 +9,16 @@
 
 namespace fuzzy {
 
-TParsedTask::TParsedTask(const TTaskSnapshot& snapshot) : gradeCountText_(snapshot.GradeCount())
+TParsedTask::TParsedTask(const TTaskSnapshot& snapshot)
+    : TParsedTask(snapshot.Reference(), snapshot.Scale(), snapshot.GradeCount(), snapshot.AlternativeCount(),
+                  snapshot.CriteriaCount())
 {
-    const TCellSource& reference = snapshot.Reference();
-    const TCellSource& scale = snapshot.Scale();
+}
+
+TParsedTask::TParsedTask(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
+                         const std::string& alternativeCount, const std::string& criteriaCount)
+    : gradeCountText_(std::move(gradeCount))
+{
     try {
         TextToInteger("");
     } catch (const Exception& error) {
@@ -31,7 +37,7 @@ TParsedTask::TParsedTask(const TTaskSnapshot& snapshot) : gradeCountText_(snapsh
     // count for every alternative, each alternative's triangle, its curve.
     std::int64_t alternatives;
     try {
-        alternatives = TextToInteger(snapshot.AlternativeCount());
+        alternatives = TextToInteger(alternativeCount);
     } catch (const Exception& error) {
         failure_ = error.what();
         return;
@@ -42,7 +48,7 @@ TParsedTask::TParsedTask(const TTaskSnapshot& snapshot) : gradeCountText_(snapsh
     }
     std::string criteriaFailure;
     try {
-        criteriaRead_ = TextToInteger(snapshot.CriteriaCount());
+        criteriaRead_ = TextToInteger(criteriaCount);
     } catch (const Exception& error) {
         criteriaFailure = error.what();
     }
@@ -67,6 +73,7 @@ TParsedTask::TParsedTask(const TTaskSnapshot& snapshot) : gradeCountText_(snapsh
     for (std::int64_t i = 1; i <= alternatives; ++i) {
         if (!criteriaFailure.empty()) {
             failure_ = criteriaFailure;
+            stoppedAt_ = 1;
             return;
         }
         const int row = static_cast<int>(static_cast<std::uint32_t>(i) + 1u);
@@ -76,11 +83,13 @@ TParsedTask::TParsedTask(const TTaskSnapshot& snapshot) : gradeCountText_(snapsh
             }));
         } catch (const Exception& error) {
             failure_ = error.what();
+            stoppedAt_ = static_cast<int>(i);
             return;
         }
         const TCurve curve = SampleCurve(results_.back(), ResultStep);
         if (curve.FailureKind() != TCurve::Failure::None && i < alternatives) {
             failure_ = curve.FailureMessage();
+            stoppedAt_ = static_cast<int>(i);
             return;
         }
     }

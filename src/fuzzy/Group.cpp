@@ -4,7 +4,6 @@
 #include "Curve.h"
 #include "Errors.h"
 #include "NumberText.h"
-#include "ParsedTask.h"
 #include "Ranking.h"
 
 #include <algorithm>
@@ -56,11 +55,105 @@ std::vector<int> PlacesOf(const std::vector<TGrade>& triangles, std::vector<Exte
     return places;
 }
 
+// How the command's loop over the alternatives ended.
+struct TCommandRun {
+    std::vector<TGrade> Triangles;
+    std::string Failure; // empty where every alternative has its triangle
+    int StoppedAt = 0; // the alternative at work when it stopped
+    bool LookUpFailed = false; // a look-up's failure, not a sum's or a curve's
+};
+
+// The command's steps after its counts, as TParsedTask takes them, with the
+// look-up given: each alternative's triangle by ConvolveRow and its curve,
+// which stops the command after its alternative where it fails, unless
+// that is the last. Ends within eight alternatives: the ninth reference row
+// is empty, and without criteria the first curve fails.
+template <class LookUp>
+TCommandRun RunCommand(std::int64_t alternatives, std::int64_t criteria, LookUp& lookUp)
+{
+    TCommandRun run;
+    for (std::int64_t i = 1; i <= alternatives; ++i) {
+        const int row = static_cast<int>(static_cast<std::uint32_t>(i) + 1u);
+        run.StoppedAt = static_cast<int>(i);
+        try {
+            run.Triangles.push_back(ConvolveRow(row, criteria, lookUp));
+        } catch (const EOverflow& error) {
+            run.Failure = error.what();
+            return run;
+        } catch (const Exception& error) {
+            run.Failure = error.what();
+            run.LookUpFailed = true;
+            return run;
+        }
+        const TCurve curve = SampleCurve(run.Triangles.back(), ResultStep);
+        if (curve.FailureKind() != TCurve::Failure::None && i < alternatives) {
+            run.Failure = curve.FailureMessage();
+            return run;
+        }
+    }
+    run.StoppedAt = 0;
+    return run;
+}
+
+// One expert's look-up for its own "Расчет": the value in a scale column of
+// the grade a cell names, each cell converted once. Kept for one expert at
+// a time, so that memory does not grow with the experts.
+class TExpertLookUp {
+public:
+    explicit TExpertLookUp(TParsedScale& scale)
+        : scale_(scale), cells_(static_cast<std::size_t>(TTaskSnapshot::CopiedCount * (TTaskSnapshot::CopiedCount + 1)))
+    {
+    }
+
+    void Read(const TCellSource& reference)
+    {
+        reference_ = &reference;
+        for (TCell& cell : cells_)
+            cell.Read = false;
+    }
+
+    Extended operator()(int column, int row, int scaleColumn)
+    {
+        constexpr int columns = TTaskSnapshot::CopiedCount;
+        TCell other;
+        TCell& cell = column < 1 || column > columns || row < 1 || row > columns + 1
+                          ? other
+                          : cells_[static_cast<std::size_t>((row - 1) * columns + column - 1)];
+        if (!cell.Read) {
+            cell.Read = true;
+            cell.Failure.clear();
+            try {
+                cell.ScaleRow = scale_.RowOf(TextToInteger(reference_->Cell(column, row)));
+            } catch (const Exception& error) {
+                cell.Failure = error.what();
+            }
+        }
+        if (!cell.Failure.empty())
+            throw Exception(cell.Failure);
+        const TParsedScale::TValue& value = scale_.At(cell.ScaleRow, scaleColumn);
+        if (!value.Failure.empty())
+            throw Exception(value.Failure);
+        return value.Value;
+    }
+
+private:
+    struct TCell {
+        bool Read = false;
+        std::size_t ScaleRow = 0;
+        std::string Failure;
+    };
+
+    TParsedScale& scale_;
+    const TCellSource* reference_ = nullptr;
+    std::vector<TCell> cells_; // as TGroupLookUp keeps them
+};
+
 } // namespace
 
-TGroupSnapshot::TGroupSnapshot(const TCellSource& scale, std::string alternativeCount, std::string criteriaCount,
-                               const std::vector<TExpertSource>& experts)
-    : alternativeCount_(std::move(alternativeCount)), criteriaCount_(std::move(criteriaCount))
+TGroupSnapshot::TGroupSnapshot(const TCellSource& scale, std::string gradeCount, std::string alternativeCount,
+                               std::string criteriaCount, const std::vector<TExpertSource>& experts)
+    : gradeCount_(std::move(gradeCount)), alternativeCount_(std::move(alternativeCount)),
+      criteriaCount_(std::move(criteriaCount))
 {
     TTaskSnapshot::CopyGrades(scale, scale_);
     experts_.reserve(experts.size());
@@ -96,8 +189,9 @@ std::vector<Extended> ExpertFactors(const TGroupSnapshot& snapshot)
     return factors;
 }
 
-TGroupLookUp::TGroupLookUp(const TGroupSnapshot& snapshot, const std::vector<Extended>& factors)
-    : snapshot_(snapshot), factors_(factors),
+TGroupLookUp::TGroupLookUp(const TGroupSnapshot& snapshot, const std::vector<Extended>& factors,
+                           TParsedScale& scale)
+    : snapshot_(snapshot), factors_(factors), scale_(scale),
       kept_(static_cast<std::size_t>(TTaskSnapshot::CopiedCount * (TTaskSnapshot::CopiedCount + 1)))
 {
     for (std::size_t e = 0; e < factors_.size(); ++e)
@@ -118,8 +212,8 @@ Extended TGroupLookUp::operator()(int column, int row, int scaleColumn)
         return *kept->Values[parameter];
 
     const TCellGrades& cell = GradesOf(column, row, scaleColumn);
-    const auto valueOf = [&](const TExpertGrade& grade) -> const TScaleValue& {
-        return scaleRows_[grade.ScaleRow].Values[parameter];
+    const auto valueOf = [&](const TExpertGrade& grade) -> const TParsedScale::TValue& {
+        return scale_.At(grade.ScaleRow, scaleColumn);
     };
     for (const TExpertGrade& grade : cell.InOrder)
         if (!valueOf(grade).Failure.empty())
@@ -168,7 +262,6 @@ const TGroupLookUp::TCellGrades& TGroupLookUp::GradesOf(int column, int row, int
     TCellGrades& cell = grades_[lastUsed_];
     cell.Column = 0;
     cell.InOrder.clear();
-    const auto parameter = static_cast<std::size_t>(scaleColumn - 1);
     for (const std::size_t e : counted_) {
         // Each expert's grade and then its value, before the next expert's:
         // the order in which the expert's own calculation would fail.
@@ -178,8 +271,8 @@ const TGroupLookUp::TCellGrades& TGroupLookUp::GradesOf(int column, int row, int
         } catch (const Exception& error) {
             throw Exception(Prefix(e, column, row) + error.what());
         }
-        grade.ScaleRow = ScaleRowOf(grade.Grade);
-        const TScaleValue& value = scaleRows_[grade.ScaleRow].Values[parameter];
+        grade.ScaleRow = scale_.RowOf(grade.Grade);
+        const TParsedScale::TValue& value = scale_.At(grade.ScaleRow, scaleColumn);
         if (!value.Failure.empty())
             throw Exception(Prefix(e, column, row) + value.Failure);
         cell.InOrder.push_back(grade);
@@ -199,21 +292,21 @@ const TGroupLookUp::TCellGrades& TGroupLookUp::GradesOf(int column, int row, int
     return cell;
 }
 
-std::size_t TGroupLookUp::ScaleRowOf(std::int32_t grade)
+std::size_t TParsedScale::RowOf(std::int32_t grade)
 {
-    for (std::size_t i = 0; i < scaleRows_.size(); ++i)
-        if (scaleRows_[i].Grade == grade)
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].Grade == grade)
             return i;
-    TScaleRow& row = scaleRows_.emplace_back(TScaleRow{grade, {}});
+    TRow& row = rows_.emplace_back(TRow{grade, {}});
     for (int col = 1; col <= ScaleColumnCount; ++col) {
-        TScaleValue& value = row.Values[static_cast<std::size_t>(col - 1)];
+        TValue& value = row.Values[static_cast<std::size_t>(col - 1)];
         try {
-            value.Value = TextToReal(snapshot_.Scale().Cell(col, grade));
+            value.Value = TextToReal(scale_.Cell(col, grade));
         } catch (const Exception& error) {
             value.Failure = error.what();
         }
     }
-    return scaleRows_.size() - 1;
+    return rows_.size() - 1;
 }
 
 int TGroupLookUp::KeptIndex(int column, int row)
@@ -312,7 +405,6 @@ std::optional<TCoefficient> RankCorrelation(const std::vector<int>& places, cons
 
 TGroupResult ComputeGroup(const TGroupSnapshot& snapshot)
 {
-    TGroupResult result;
     const auto fail = [](std::string message) {
         TGroupResult failed;
         failed.Failure = std::move(message);
@@ -325,59 +417,45 @@ TGroupResult ComputeGroup(const TGroupSnapshot& snapshot)
         return fail(error.what());
     }
 
-    // The command's own steps, as TParsedTask takes them: the alternative
-    // count once, the criteria count for every alternative.
+    // The counts as the command reads them: the alternative count once, the
+    // criteria count at each alternative, so that it fails at the first.
     std::int64_t alternatives;
+    std::int64_t criteria = 0;
     try {
         alternatives = TextToInteger(snapshot.AlternativeCount());
+        if (alternatives > 0)
+            criteria = TextToInteger(snapshot.CriteriaCount());
     } catch (const Exception& error) {
         return fail(error.what());
     }
-    std::int64_t criteria = 0;
-    std::string criteriaFailure;
-    try {
-        criteria = TextToInteger(snapshot.CriteriaCount());
-    } catch (const Exception& error) {
-        criteriaFailure = error.what();
-    }
-    TGroupLookUp lookUp(snapshot, factors);
-    // Ends within eight alternatives, as the command does: the ninth
-    // reference row is empty, and without criteria the first curve fails.
-    for (std::int64_t i = 1; i <= alternatives; ++i) {
-        if (!criteriaFailure.empty())
-            return fail(criteriaFailure);
-        const std::string group = "Группа, A" + std::to_string(i) + ": ";
-        const int row = static_cast<int>(static_cast<std::uint32_t>(i) + 1u);
-        try {
-            result.Triangles.push_back(ConvolveRow(row, criteria, lookUp));
-        } catch (const EOverflow& error) {
-            return fail(group + error.what());
-        } catch (const Exception& error) {
-            return fail(error.what());
-        }
-        const TCurve curve = SampleCurve(result.Triangles.back(), ResultStep);
-        if (curve.FailureKind() != TCurve::Failure::None && i < alternatives)
-            return fail(group + curve.FailureMessage());
-    }
+
+    TParsedScale scale(snapshot.Scale());
+    TGroupLookUp lookUp(snapshot, factors, scale);
+    TCommandRun group = RunCommand(alternatives, criteria, lookUp);
+    if (!group.Failure.empty())
+        return fail(group.LookUpFailed ? group.Failure
+                                       : "Группа, A" + std::to_string(group.StoppedAt) + ": " + group.Failure);
+    TGroupResult result;
+    result.Triangles = std::move(group.Triangles);
     result.Places = PlacesOf(result.Triangles, &result.Centres);
 
-    // One expert's calculation at a time, so that memory does not grow with
-    // the experts. It reads the cells the group read, so only its own sums
-    // or curves can stop it.
+    // Each counted expert's "Расчет" in turn, reading its copied cells and
+    // the scale converted once: it reads the cells the group read, so only
+    // its own sums or curves can stop it.
     std::vector<std::vector<int>> rankings;
     result.Experts.resize(factors.size());
+    TExpertLookUp expertLookUp(scale);
     for (std::size_t e = 0; e < factors.size(); ++e) {
         if (!(factors[e] > 0))
             continue;
         const TGroupSnapshot::TExpert& expert = snapshot.Experts()[e];
-        const TParsedTask task(expert.Reference, snapshot.Scale(), std::string(), snapshot.AlternativeCount(),
-                               snapshot.CriteriaCount());
-        if (!task.Complete())
-            return fail("Эксперт " + Quoted(expert.Name) + ", A" + std::to_string(task.StoppedAt()) + ": " +
-                        task.Failure());
+        expertLookUp.Read(expert.Reference);
+        const TCommandRun own = RunCommand(alternatives, criteria, expertLookUp);
+        if (!own.Failure.empty())
+            return fail("Эксперт " + Quoted(expert.Name) + ", A" + std::to_string(own.StoppedAt) + ": " + own.Failure);
         TExpertOutcome& outcome = result.Experts[e];
         outcome.Counted = true;
-        outcome.Places = PlacesOf(task.Results());
+        outcome.Places = PlacesOf(own.Triangles);
         outcome.Correlation = RankCorrelation(outcome.Places, result.Places);
         rankings.push_back(outcome.Places);
     }

@@ -26,10 +26,10 @@ struct TExpertSource {
 };
 
 // The texts the group's result reads, copied at the click of "Расчет": the
-// scale and the two counts the command reads, once for all experts, and each
-// expert's name, weight and the reference cells a snapshot of one task
-// copies. Scale rows 1 ... 6 are copied, and every row a copied cell of any
-// expert names, so that every expert reads the scale as the table does.
+// scale and the counts once for all experts, and each expert's name, weight
+// and the reference cells a snapshot of one task copies. Scale rows 1 ... 6
+// are copied, and every row a copied cell of any expert names, so that every
+// expert reads the scale as the table does.
 class TGroupSnapshot {
 public:
     struct TExpert {
@@ -39,16 +39,19 @@ public:
     };
 
     TGroupSnapshot() = default;
-    TGroupSnapshot(const TCellSource& scale, std::string alternativeCount, std::string criteriaCount,
-                   const std::vector<TExpertSource>& experts);
+    TGroupSnapshot(const TCellSource& scale, std::string gradeCount, std::string alternativeCount,
+                   std::string criteriaCount, const std::vector<TExpertSource>& experts);
 
     const TCellSource& Scale() const { return scale_; }
+    // Read by no part of the group's result, as by no part of "Расчет".
+    const std::string& GradeCount() const { return gradeCount_; }
     const std::string& AlternativeCount() const { return alternativeCount_; }
     const std::string& CriteriaCount() const { return criteriaCount_; }
     const std::vector<TExpert>& Experts() const { return experts_; }
 
 private:
     TTaskSnapshot::TCopiedCells scale_;
+    std::string gradeCount_;
     std::string alternativeCount_;
     std::string criteriaCount_;
     std::vector<TExpert> experts_;
@@ -60,6 +63,34 @@ private:
 // first weight that does not read or is below zero, or of none above zero.
 std::vector<Extended> ExpertFactors(const TGroupSnapshot& snapshot);
 
+// A scale's values as look-ups read them, each row converted once, at the
+// first look-up of its grade.
+class TParsedScale {
+public:
+    explicit TParsedScale(const TCellSource& scale) : scale_(scale) {}
+
+    struct TValue {
+        Extended Value = 0;
+        std::string Failure; // the conversion's message; empty where it reads
+    };
+    // The row of the grade, for At; scale column 1 ... 3 of a row.
+    std::size_t RowOf(std::int32_t grade);
+    const TValue& At(std::size_t row, int scaleColumn) const
+    {
+        return rows_[row].Values[static_cast<std::size_t>(scaleColumn - 1)];
+    }
+    const TValue& Value(std::int32_t grade, int scaleColumn) { return At(RowOf(grade), scaleColumn); }
+
+private:
+    struct TRow {
+        std::int32_t Grade;
+        std::array<TValue, 3> Values;
+    };
+
+    const TCellSource& scale_;
+    std::vector<TRow> rows_;
+};
+
 // The look-up ConvolveRow makes of the group: the value in scale column
 // 1 ... 3 of a reference cell is the mean of the counted experts' values of
 // the grades they name there, each weighted by its factor: Σ f·T / Σ f,
@@ -69,9 +100,9 @@ std::vector<Extended> ExpertFactors(const TGroupSnapshot& snapshot);
 // as one expert's look-up gives it. Each value is worked out once.
 class TGroupLookUp {
 public:
-    // The factors as ExpertFactors gives them, at least one above 0; both
-    // must outlive the look-up.
-    TGroupLookUp(const TGroupSnapshot& snapshot, const std::vector<Extended>& factors);
+    // The factors as ExpertFactors gives them, at least one above 0; all
+    // three must outlive the look-up.
+    TGroupLookUp(const TGroupSnapshot& snapshot, const std::vector<Extended>& factors, TParsedScale& scale);
 
     // Reads the counted experts in their order, each one's grade and then
     // its value: where one fails, throws Exception with the message the
@@ -89,18 +120,10 @@ public:
     std::optional<TGradeRange> Spread(int column, int row) const;
 
 private:
-    struct TScaleValue {
-        Extended Value = 0;
-        std::string Failure; // empty where the text reads
-    };
-    struct TScaleRow {
-        std::int32_t Grade;
-        std::array<TScaleValue, 3> Values; // scale columns 1 ... 3
-    };
     struct TExpertGrade {
         std::size_t Expert;
         std::int32_t Grade;
-        std::size_t ScaleRow; // into scaleRows_
+        std::size_t ScaleRow; // for TParsedScale::At
     };
     // The counted experts' grades of one cell, in the experts' order, and
     // the order they are summed in.
@@ -117,15 +140,14 @@ private:
     };
 
     const TCellGrades& GradesOf(int column, int row, int scaleColumn);
-    std::size_t ScaleRowOf(std::int32_t grade);
     // Into kept_; -1 outside the copied range.
     static int KeptIndex(int column, int row);
     std::string Prefix(std::size_t expert, int column, int row) const;
 
     const TGroupSnapshot& snapshot_;
     const std::vector<Extended>& factors_;
+    TParsedScale& scale_;
     std::vector<std::size_t> counted_;
-    std::vector<TScaleRow> scaleRows_;
     // The two cells looked up last: a row's convolution takes turns between
     // a rating and its criterion's importance, three times each.
     std::array<TCellGrades, 2> grades_;
@@ -145,8 +167,8 @@ struct TCoefficient {
 };
 
 // With two decimals and the current separator, halves away from zero, and
-// no sign where it rounds to zero: "0,93", "-0,13", "0,00". For a magnitude
-// of at most 1 with a root's Denominator below 2^47.
+// no sign where it rounds to zero: "0,93", "-0,13", "0,00". For magnitudes
+// of at most 1 and Denominators below 2^47.
 std::string TwoDecimalsText(const TCoefficient& coefficient);
 
 // Kendall's coefficient of concordance of rankings given as places (1, 1, 3
@@ -190,7 +212,9 @@ struct TGroupResult {
     std::vector<int> Places;
     std::vector<TExpertOutcome> Experts; // the snapshot's, in their order
     std::optional<TCoefficient> Concordance; // of the counted experts
-    // At most ShownSpreads cells, widest first; none where all agree.
+    // At most ShownSpreads cells, widest first, those of one width in the
+    // reference table's reading order: the importances C1 ... Cn, then A1's
+    // ratings, A2's, and so on. None where all agree.
     std::vector<TCellSpread> WidestSpreads;
 
     bool Computed() const { return Failure.empty(); }

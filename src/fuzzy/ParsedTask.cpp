@@ -9,16 +9,10 @@
 
 namespace fuzzy {
 
-TParsedTask::TParsedTask(const TTaskSnapshot& snapshot)
-    : TParsedTask(snapshot.Reference(), snapshot.Scale(), snapshot.GradeCount(), snapshot.AlternativeCount(),
-                  snapshot.CriteriaCount())
+TParsedTask::TParsedTask(const TTaskSnapshot& snapshot) : gradeCountText_(snapshot.GradeCount())
 {
-}
-
-TParsedTask::TParsedTask(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
-                         const std::string& alternativeCount, const std::string& criteriaCount)
-    : gradeCountText_(std::move(gradeCount))
-{
+    const TCellSource& reference = snapshot.Reference();
+    const TCellSource& scale = snapshot.Scale();
     try {
         TextToInteger("");
     } catch (const Exception& error) {
@@ -37,7 +31,7 @@ TParsedTask::TParsedTask(const TCellSource& reference, const TCellSource& scale,
     // count for every alternative, each alternative's triangle, its curve.
     std::int64_t alternatives;
     try {
-        alternatives = TextToInteger(alternativeCount);
+        alternatives = TextToInteger(snapshot.AlternativeCount());
     } catch (const Exception& error) {
         failure_ = error.what();
         return;
@@ -48,7 +42,7 @@ TParsedTask::TParsedTask(const TCellSource& reference, const TCellSource& scale,
     }
     std::string criteriaFailure;
     try {
-        criteriaRead_ = TextToInteger(criteriaCount);
+        criteriaRead_ = TextToInteger(snapshot.CriteriaCount());
     } catch (const Exception& error) {
         criteriaFailure = error.what();
     }
@@ -73,7 +67,6 @@ TParsedTask::TParsedTask(const TCellSource& reference, const TCellSource& scale,
     for (std::int64_t i = 1; i <= alternatives; ++i) {
         if (!criteriaFailure.empty()) {
             failure_ = criteriaFailure;
-            stoppedAt_ = 1;
             return;
         }
         const int row = static_cast<int>(static_cast<std::uint32_t>(i) + 1u);
@@ -83,13 +76,11 @@ TParsedTask::TParsedTask(const TCellSource& reference, const TCellSource& scale,
             }));
         } catch (const Exception& error) {
             failure_ = error.what();
-            stoppedAt_ = static_cast<int>(i);
             return;
         }
         const TCurve curve = SampleCurve(results_.back(), ResultStep);
         if (curve.FailureKind() != TCurve::Failure::None && i < alternatives) {
             failure_ = curve.FailureMessage();
-            stoppedAt_ = static_cast<int>(i);
             return;
         }
     }

@@ -33,10 +33,6 @@ struct TConverted {
 class TParsedTask {
 public:
     explicit TParsedTask(const TTaskSnapshot& snapshot);
-    // The same of texts copied otherwise, read as a snapshot reads: as
-    // empty cells beyond the reference cells it copies.
-    TParsedTask(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
-                const std::string& alternativeCount, const std::string& criteriaCount);
 
     // Whether the command gave every alternative of its count its triangle
     // before anything stopped it; otherwise the message its error box showed.
@@ -44,9 +40,6 @@ public:
     // as computed.
     bool Complete() const { return complete_; }
     const std::string& Failure() const { return failure_; }
-    // The alternative whose triangle or curve the command was at when it
-    // stopped; 0 where it completed, or stopped before its first.
-    int StoppedAt() const { return stoppedAt_; }
     // The triangles the command computed, alternative 1 first.
     const std::vector<TGrade>& Results() const { return results_; }
     int Alternatives() const { return static_cast<int>(results_.size()); }
@@ -97,7 +90,6 @@ private:
     std::vector<TScaleRow> scaleRows_; // grades 1 ... 6 first
     bool complete_ = false;
     std::string failure_;
-    int stoppedAt_ = 0;
     std::vector<TGrade> results_;
     std::int64_t criteriaRead_ = 0; // as the command loops over them
     int criteria_ = 0;

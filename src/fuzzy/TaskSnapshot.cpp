@@ -32,8 +32,11 @@ std::string TTaskSnapshot::TCopiedCells::Cell(int col, int row) const
 
 void TTaskSnapshot::TCopiedCells::Copy(const TCellSource& source, int col, int row)
 {
-    if (cells_.count({col, row}) == 0)
-        cells_.emplace(std::make_pair(col, row), source.Cell(col, row));
+    // One search: a group of experts copies a thousand cells at a click.
+    const std::pair<int, int> key(col, row);
+    const auto at = cells_.lower_bound(key);
+    if (at == cells_.end() || at->first != key)
+        cells_.emplace_hint(at, key, source.Cell(col, row));
 }
 
 namespace {

@@ -42,7 +42,7 @@ TGroupSnapshot Snapshot(const std::vector<Expert>& experts)
     for (const Expert& expert : experts)
         sources.push_back({expert.name, expert.weight, &expert.tables.reference});
     const TaskTables& task = experts.front().tables;
-    return TGroupSnapshot(task.scale, task.alternativeCount, task.criteriaCount, sources);
+    return TGroupSnapshot(task.scale, task.gradeCount, task.alternativeCount, task.criteriaCount, sources);
 }
 
 TGroupResult Compute(const std::vector<Expert>& experts)
@@ -142,7 +142,8 @@ TEST_F(Group, ExpertsAlikeGiveOneExpertsTrianglesBitForBit)
         // would miss in the last bits (rounding to double may hide that).
         const TGroupSnapshot snapshot = Snapshot(experts);
         const std::vector<Extended> factors = ExpertFactors(snapshot);
-        TGroupLookUp lookUp(snapshot, factors);
+        TParsedScale scale(snapshot.Scale());
+        TGroupLookUp lookUp(snapshot, factors, scale);
         for (int row = 1; row <= 4; ++row)
             for (int column = 1; column <= 2; ++column)
                 for (int scaleColumn = 1; scaleColumn <= 3; ++scaleColumn)
@@ -212,7 +213,8 @@ TEST_F(Group, TheGroupsGradeIsTheWeightedMeanVertexByVertex)
                                                   {"Борис", c.weights[1], Rated({"1"}, {{"2"}})},
                                                   {"Вера", c.weights[2], Rated({"1"}, {{"3"}})}});
         const std::vector<Extended> factors = ExpertFactors(snapshot);
-        TGroupLookUp lookUp(snapshot, factors);
+        TParsedScale scale(snapshot.Scale());
+        TGroupLookUp lookUp(snapshot, factors, scale);
         EXPECT_EQ(lookUp(1, 2, 1), c.from);
         EXPECT_EQ(lookUp(1, 2, 2), c.to);
         EXPECT_EQ(lookUp(1, 2, 3), c.middle);

@@ -2,6 +2,7 @@
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
+#include "fuzzy/Group.h"
 #include "fuzzy/NumberText.h"
 #include "fuzzy/Stability.h"
 #include "fuzzy/TaskSnapshot.h"
@@ -244,6 +245,85 @@ void WholeAnalysisOfFullTask(benchmark::State& state)
     state.counters["per_calculation"] = analysis / calculation;
 }
 BENCHMARK(WholeAnalysisOfFullTask)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The time of one "Расчет" of the typed full task, for the ratios below.
+double CalculationSeconds()
+{
+    using Clock = std::chrono::steady_clock;
+    const int calculations = 2000;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < calculations; ++i)
+        CalculateFullTask(FullTask());
+    return std::chrono::duration<double>(Clock::now() - start).count() / calculations;
+}
+
+// Expert e's ratings of the typed full task, each expert's spread over the
+// grades otherwise, so that most cells are means of several grades.
+class ExpertReference : public TCellSource {
+public:
+    explicit ExpertReference(int expert) : expert_(expert) {}
+    std::string Cell(int col, int row) const override
+    {
+        if (row == ImportanceRow)
+            return std::to_string((col + expert_ / 3) % 3 + 2);
+        return std::to_string((col * 5 + row * 3 + expert_ * (col + 1)) % 6 + 1);
+    }
+
+private:
+    int expert_;
+};
+
+// 20 experts of four weights on the typed full task, as the window holds
+// them.
+struct TwentyExperts {
+    TwentyExperts()
+    {
+        for (int e = 0; e < 20; ++e)
+            references.emplace_back(e);
+        for (int e = 0; e < 20; ++e)
+            experts.push_back(
+                {"Эксперт " + std::to_string(e + 1), RealToText(1 + 0.5 * (e % 4)), &references[std::size_t(e)]});
+    }
+    TGroupSnapshot Snapshot() const { return TGroupSnapshot(scale, "6", "6", "6", experts); }
+
+    TypedScale scale;
+    std::vector<ExpertReference> references;
+    std::vector<TExpertSource> experts;
+};
+
+// The copy of every expert's texts at the click.
+void Group20ExpertsCopy(benchmark::State& state)
+{
+    SetDecimalSeparator(".");
+    const TwentyExperts group;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(group.Snapshot().Experts().data());
+}
+BENCHMARK(Group20ExpertsCopy)->Unit(benchmark::kMicrosecond);
+
+// What the tab works out of the copy after the chart has painted: the
+// group's result, each expert's own calculation, W, ρ and the spreads.
+// per_calculation is its time over that of one calculation, measured in
+// the same run.
+void Group20Experts(benchmark::State& state)
+{
+    SetDecimalSeparator(".");
+    const double calculation = CalculationSeconds();
+    const TGroupSnapshot snapshot = TwentyExperts().Snapshot();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point loopStart = Clock::now();
+    for (auto _ : state) {
+        const TGroupResult result = ComputeGroup(snapshot);
+        benchmark::DoNotOptimize(result.Places.data());
+        if (!result.Computed())
+            state.SkipWithError(result.Failure.c_str());
+    }
+    const double group =
+        std::chrono::duration<double>(Clock::now() - loopStart).count() / static_cast<double>(state.iterations());
+    state.counters["calculation_us"] = calculation * 1e6;
+    state.counters["per_calculation"] = group / calculation;
+}
+BENCHMARK(Group20Experts)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A full task in which every trial is a near-tie: grades 5 and 6 are
 // [10, 12] and [10, 12 + 2^-49], the next double, A1 rates every criterion

@@ -32,8 +32,47 @@ std::string TTaskSnapshot::TCopiedCells::Cell(int col, int row) const
 
 void TTaskSnapshot::TCopiedCells::Copy(const TCellSource& source, int col, int row)
 {
-    if (cells_.count({col, row}) == 0)
-        cells_.emplace(std::make_pair(col, row), source.Cell(col, row));
+    // One search: a group of experts copies a thousand cells at a click.
+    const std::pair<int, int> key(col, row);
+    const auto at = cells_.lower_bound(key);
+    if (at == cells_.end() || at->first != key)
+        cells_.emplace_hint(at, key, source.Cell(col, row));
+}
+
+namespace {
+
+void CopyScaleRow(const TCellSource& scale, int grade, TTaskSnapshot::TCopiedCells& scaleCopy)
+{
+    if (grade >= 0)
+        for (int col = 1; col <= ScaleColumnCount; ++col)
+            scaleCopy.Copy(scale, col, grade);
+}
+
+} // namespace
+
+void TTaskSnapshot::CopyGrades(const TCellSource& scale, TCopiedCells& scaleCopy)
+{
+    for (int grade = 1; grade <= MaxGrades; ++grade)
+        CopyScaleRow(scale, grade, scaleCopy);
+}
+
+void TTaskSnapshot::CopyReference(const TCellSource& reference, const TCellSource& scale,
+                                  const std::string& alternativeCount, const std::string& criteriaCount,
+                                  TCopiedCells& referenceCopy, TCopiedCells& scaleCopy)
+{
+    const int alternatives = std::min(CountOrZero(alternativeCount), CopiedCount);
+    const int criteria = std::min(CountOrZero(criteriaCount), CopiedCount);
+    if (alternatives <= 0)
+        return;
+    for (int row = ImportanceRow; row <= alternatives + 1; ++row)
+        for (int col = 1; col <= criteria; ++col) {
+            referenceCopy.Copy(reference, col, row);
+            try {
+                CopyScaleRow(scale, TextToInteger(referenceCopy.Cell(col, row)), scaleCopy);
+            } catch (const Exception&) {
+                // A cell that names no row leaves nothing to copy.
+            }
+        }
 }
 
 TTaskSnapshot::TTaskSnapshot(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
@@ -41,26 +80,8 @@ TTaskSnapshot::TTaskSnapshot(const TCellSource& reference, const TCellSource& sc
     : gradeCount_(std::move(gradeCount)), alternativeCount_(std::move(alternativeCount)),
       criteriaCount_(std::move(criteriaCount))
 {
-    const auto copyScaleRow = [&](int grade) {
-        if (grade >= 0)
-            for (int col = 1; col <= ScaleColumnCount; ++col)
-                scale_.Copy(scale, col, grade);
-    };
-    for (int grade = 1; grade <= MaxGrades; ++grade)
-        copyScaleRow(grade);
-    const int alternatives = std::min(CountOrZero(alternativeCount_), CopiedCount);
-    const int criteria = std::min(CountOrZero(criteriaCount_), CopiedCount);
-    if (alternatives <= 0)
-        return;
-    for (int row = ImportanceRow; row <= alternatives + 1; ++row)
-        for (int col = 1; col <= criteria; ++col) {
-            reference_.Copy(reference, col, row);
-            try {
-                copyScaleRow(TextToInteger(reference_.Cell(col, row)));
-            } catch (const Exception&) {
-                // A cell that names no row leaves nothing to copy.
-            }
-        }
+    CopyGrades(scale, scale_);
+    CopyReference(reference, scale, alternativeCount_, criteriaCount_, reference_, scale_);
 }
 
 } // namespace fuzzy

@@ -21,17 +21,6 @@ public:
     // whatever the cells name, and so is every row a copied cell names.
     static constexpr int MaxGrades = 6;
 
-    TTaskSnapshot() = default;
-    TTaskSnapshot(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
-                  std::string alternativeCount, std::string criteriaCount);
-
-    const TCellSource& Reference() const { return reference_; }
-    const TCellSource& Scale() const { return scale_; }
-    const std::string& GradeCount() const { return gradeCount_; }
-    const std::string& AlternativeCount() const { return alternativeCount_; }
-    const std::string& CriteriaCount() const { return criteriaCount_; }
-
-private:
     // Reads as a table: "" where nothing was copied, EListError for a
     // negative row.
     class TCopiedCells : public TCellSource {
@@ -43,6 +32,25 @@ private:
         std::map<std::pair<int, int>, std::string> cells_;
     };
 
+    // What a snapshot copies, also for the copies of several experts' tables
+    // over one scale: the scale rows 1 ... MaxGrades; the reference cells the
+    // command reads under the two counts, with every scale row they name.
+    static void CopyGrades(const TCellSource& scale, TCopiedCells& scaleCopy);
+    static void CopyReference(const TCellSource& reference, const TCellSource& scale,
+                              const std::string& alternativeCount, const std::string& criteriaCount,
+                              TCopiedCells& referenceCopy, TCopiedCells& scaleCopy);
+
+    TTaskSnapshot() = default;
+    TTaskSnapshot(const TCellSource& reference, const TCellSource& scale, std::string gradeCount,
+                  std::string alternativeCount, std::string criteriaCount);
+
+    const TCellSource& Reference() const { return reference_; }
+    const TCellSource& Scale() const { return scale_; }
+    const std::string& GradeCount() const { return gradeCount_; }
+    const std::string& AlternativeCount() const { return alternativeCount_; }
+    const std::string& CriteriaCount() const { return criteriaCount_; }
+
+private:
     TCopiedCells reference_;
     TCopiedCells scale_;
     std::string gradeCount_;

@@ -15,6 +15,7 @@
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
+#include "fuzzy/Group.h"
 #include "fuzzy/NumberText.h"
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"
@@ -31,6 +32,25 @@
 #include <utility>
 
 namespace {
+
+// An expert's texts read as the reference table reads them: the importance
+// in row 1, the alternatives in rows 2 ... 7, "" outside.
+class ExpertCells : public fuzzy::TCellSource {
+public:
+    ExpertCells(const TExpert& expert) : expert_(expert) {}
+
+    std::string Cell(int col, int row) const override
+    {
+        if (col < 1 || col > TTask::Most || row < 1 || row > TTask::Most + 1)
+            return {};
+        const QString& text = row == 1 ? expert_.Importance[std::size_t(col - 1)]
+                                       : expert_.Ratings[std::size_t(row - 2)][std::size_t(col - 1)];
+        return QtNumberText::CoreText(text);
+    }
+
+private:
+    const TExpert& expert_;
+};
 
 // The window's outer size and position on the screen, frame included.
 constexpr QRect OuterGeometry(26, 96, 806, 511);
@@ -261,8 +281,22 @@ void TForm1::RunCalculation()
     // analysis; read before the command, so that the trace of its reads is
     // its own.
     using QtNumberText::CoreText;
-    Analysis.Calculated(fuzzy::TTaskSnapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
-                                             CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text())));
+    fuzzy::TTaskSnapshot snapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
+                                  CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text()));
+    const std::vector<TExpert> experts = Task->Experts();
+    if (experts.size() < 2) {
+        Analysis.Calculated(std::move(snapshot));
+    } else {
+        std::vector<ExpertCells> cells(experts.begin(), experts.end());
+        std::vector<fuzzy::TExpertSource> sources;
+        for (std::size_t e = 0; e < experts.size(); ++e)
+            sources.push_back({CoreText(experts[e].Name), CoreText(experts[e].Weight), &cells[e]});
+        Analysis.CalculatedWithGroup(std::move(snapshot),
+                                     fuzzy::TGroupSnapshot(*StringGrid2, CoreText(LabeledEdit1->text()),
+                                                           CoreText(LabeledEdit3->text()),
+                                                           CoreText(LabeledEdit4->text()), sources),
+                                     experts[std::size_t(Task->ShownExpert())].Name);
+    }
     calculatedTask_ = Task->WindowTask();
     calculatedName_ = Task->Path().isEmpty() ? QStringLiteral("Без имени") : QFileInfo(Task->Path()).fileName();
     inputs_->RunCalculation([this] { Button2Click(); }, Calculation);

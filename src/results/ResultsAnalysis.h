@@ -1,10 +1,12 @@
 #pragma once
 
 #include "fuzzy/Contributions.h"
+#include "fuzzy/Group.h"
 #include "fuzzy/Stability.h"
 #include "fuzzy/TaskSnapshot.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -21,6 +23,9 @@ public:
     // A calculation is clicked with these texts; what was worked out of the
     // one before is dropped.
     void Calculated(fuzzy::TTaskSnapshot snapshot);
+    // With the texts of every expert, where the task has two or more, and
+    // the names of the experts and of the one shown.
+    void CalculatedWithGroup(fuzzy::TTaskSnapshot snapshot, fuzzy::TGroupSnapshot group, QString shownExpert);
     // As before the first calculation: another task took the tables.
     void Forget();
 
@@ -36,14 +41,25 @@ public:
     const std::vector<fuzzy::TContribution>& Contributions() const { return contributions_; }
     // None for an incomplete calculation or a grade count that sets no scale.
     const std::optional<fuzzy::TStability>& Stability() const { return stability_; }
+    // Whether the last calculation was of a task of several experts; their
+    // group's result, once worked out; the expert the calculation showed.
+    bool HasGroup() const { return group_ != nullptr; }
+    const fuzzy::TGroupResult& Group() const { return groupResult_; }
+    const fuzzy::TGroupSnapshot& GroupTexts() const { return *group_; }
+    const QString& ShownExpert() const { return shownExpert_; }
 
 signals:
     void Changed();
 
 private:
+    void Take(fuzzy::TTaskSnapshot snapshot, std::unique_ptr<fuzzy::TGroupSnapshot> group, QString shownExpert);
+
     std::unique_ptr<fuzzy::TTaskSnapshot> snapshot_;
     std::unique_ptr<fuzzy::TParsedTask> task_;
     std::vector<fuzzy::TContribution> contributions_;
     std::optional<fuzzy::TStability> stability_;
+    std::unique_ptr<fuzzy::TGroupSnapshot> group_;
+    fuzzy::TGroupResult groupResult_;
+    QString shownExpert_;
     int computations_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "AnalysisTexts.h"
 #include "ContributionsChart.h"
+#include "GroupView.h"
 #include "IndicesView.h"
 #include "ResultsAnalysis.h"
 #include "ResultsLine.h"
@@ -100,8 +101,18 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     indicesPage_ = indicesPage;
     tabs_->addTab(indicesPage, QStringLiteral("Индексы"));
 
+    auto* groupPage = new QScrollArea(tabs_);
+    groupPage->setWidgetResizable(true);
+    groupPage->setFrameShape(QFrame::NoFrame);
+    group_ = new GroupView(groupPage);
+    groupPage->setWidget(group_);
+    groupPage_ = groupPage;
+    tabs_->addTab(groupPage, QStringLiteral("Группа"));
+    expertLine_ = new TextLine(this);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(expertLine_);
     layout->addWidget(tabs_);
     commands_ = new QHBoxLayout;
     commands_->addStretch(1);
@@ -117,6 +128,8 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     connect(&analysis_, &ResultsAnalysis::Changed, this, &ResultsWindow::AnalysisChanged);
     // Filled when first shown.
     ShowAnalysisLine({});
+    tabs_->setTabVisible(tabs_->indexOf(groupPage_), false);
+    expertLine_->setVisible(false);
 
     // The owner's commands with their shortcuts, also those it gets later.
     addActions(owner->actions());
@@ -158,6 +171,8 @@ QString ResultsWindow::ShownData() const
         return ResultsData(calculation_);
     if (tabs_->currentWidget() == indicesPage_)
         return indices_->DataText();
+    if (tabs_->currentWidget() == groupPage_)
+        return group_->DataText();
     return stability_->DataText();
 }
 
@@ -192,6 +207,11 @@ void ResultsWindow::AnalysisChanged()
 void ResultsWindow::ShowAnalysis()
 {
     stale_ = false;
+    // The tab and the line follow the experts at the last click.
+    const bool group = analysis_.HasGroup();
+    tabs_->setTabVisible(tabs_->indexOf(groupPage_), group);
+    expertLine_->setText(group ? QStringLiteral("Эксперт: ") + analysis_.ShownExpert() : QString());
+    expertLine_->setVisible(group);
     const QString line = AnalysisLine(calculation_, analysis_);
     if (!line.isEmpty())
         return ShowAnalysisLine(line);
@@ -201,6 +221,12 @@ void ResultsWindow::ShowAnalysis()
     for (int alternative = 1; alternative <= calculation_.ComputedCount(); ++alternative)
         triangles.push_back(calculation_.Triangle(alternative));
     indices_->ShowIndices(fuzzy::RankByIndices(triangles));
+    if (group) {
+        QStringList names;
+        for (const auto& expert : analysis_.GroupTexts().Experts())
+            names << QString::fromStdString(expert.Name);
+        group_->ShowGroup(analysis_.Group(), names);
+    }
     contributions_->SetContributions(analysis_.Contributions());
     contributionsPage_->setCurrentWidget(contributions_);
     if (analysis_.Stability())
@@ -215,6 +241,7 @@ void ResultsWindow::ShowAnalysisLine(const QString& line)
     contributionsPage_->setCurrentWidget(contributionsLine_);
     stability_->ShowLine(line);
     indices_->ShowLine(line);
+    group_->ShowLine(line);
 }
 
 void ResultsWindow::PlaceBesideOwner(const TSeenFrame& frame)

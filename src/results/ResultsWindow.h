@@ -7,6 +7,7 @@
 class ContributionsChart;
 class QAction;
 class QHBoxLayout;
+class GroupView;
 class IndicesView;
 class QStackedWidget;
 class QTabWidget;
@@ -37,6 +38,11 @@ public:
     TextLine* ContributionsLine() const { return contributionsLine_; }
     StabilityView* Stability() const { return stability_; }
     IndicesView* Indices() const { return indices_; }
+    // "Группа", shown while the last calculation was of several experts,
+    // and the line above the tabs naming the expert they show.
+    GroupView* Group() const { return group_; }
+    QWidget* GroupPage() const { return groupPage_; }
+    TextLine* ExpertLine() const { return expertLine_; }
 
     // A button under the tabs for one of the owner's commands.
     void AddCommandButton(QAction* command);
@@ -80,6 +86,9 @@ private:
     StabilityView* stability_ = nullptr;
     QWidget* indicesPage_ = nullptr;
     IndicesView* indices_ = nullptr;
+    QWidget* groupPage_ = nullptr;
+    GroupView* group_ = nullptr;
+    TextLine* expertLine_ = nullptr;
     bool placed_ = false;
     TSeenFrame placedFrame_;
     bool frameChecked_ = false;

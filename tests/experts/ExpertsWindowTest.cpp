@@ -3,10 +3,14 @@
 #include "components/dialogs/SaveQuestion.h"
 #include "experts/ExpertsWindow.h"
 #include "mainwindow/TaskDocument.h"
+#include "results/GroupView.h"
+#include "results/ResultsWindow.h"
+#include "results/TextLine.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -115,6 +119,53 @@ private slots:
         QCOMPARE(form->Task->ShownExpert(), 0);
         QCOMPARE(form->StringGrid1->Cells(1, 3), "");
         QVERIFY(!experts.RemoveButton()->isEnabled());
+    }
+
+    // Two experts who differ on A2's first rating: the results name the
+    // shown one, and "Группа" gives both experts' places, their agreement
+    // and that cell; with one expert again the tab goes.
+    void theGroupTabFollowsTheExperts()
+    {
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
+        const QList<QStringList> reference = {{"2", "1"}, {"1", "2"}, {"2", "2"}};
+        for (int row = 0; row < reference.size(); ++row)
+            for (int col = 0; col < reference[row].size(); ++col)
+                form->StringGrid1->SetCells(col + 1, row + 1, reference[row][col]);
+        form->OpenExperts();
+        form->Experts()->AddButton()->click();
+        form->StringGrid1->SetCells(1, 3, "1");
+        form->Button2->click();
+        form->OpenResults();
+        ResultsWindow& results = *form->Results();
+        QTabWidget& tabs = *results.Tabs();
+        const int groupTab = tabs.indexOf(results.GroupPage());
+        QCOMPARE(tabs.tabText(groupTab), "Группа");
+        QCOMPARE(groupTab, tabs.count() - 1);
+        QTRY_VERIFY(tabs.isTabVisible(groupTab));
+        QCOMPARE(results.ExpertLine()->text(), "Эксперт: " + ExpertName(2));
+
+        GroupView& group = *results.Group();
+        QVERIFY(group.Line->isHidden());
+        QCOMPARE(group.Results->rowCount(), 2);
+        QCOMPARE(group.Places->columnCount(), 4);
+        QCOMPARE(group.Places->horizontalHeaderItem(2)->text(), ExpertName(1));
+        QCOMPARE(group.Places->item(2, 0)->text(), "ρ с группой");
+        // Expert 1 puts A2 first, expert 2 ties them: W over the two.
+        QCOMPARE(group.Places->item(0, 2)->text(), "2");
+        QCOMPARE(group.Places->item(1, 2)->text(), "1");
+        QVERIFY2(group.Agreement->text().startsWith("Согласованность экспертов (W Кендалла): "),
+                 qPrintable(group.Agreement->text()));
+        QCOMPARE(group.Spreads->text(), "Сильнее всего расходятся оценки: A2 · C1: 1–2.");
+        tabs.setCurrentIndex(groupTab);
+        QVERIFY(results.ShownData().contains("ρ с группой"));
+
+        {
+            Answer remove(QMessageBox::DestructiveRole);
+            form->Experts()->RemoveButton()->click();
+        }
+        form->Button2->click();
+        QTRY_VERIFY(!tabs.isTabVisible(groupTab));
+        QVERIFY(results.ExpertLine()->isHidden());
     }
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fuzzy/Group.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QTableWidget;
+class TextLine;
+
+// "Группа": the result of all experts' mean grades, with the heads of
+// "Итоги" and its leader; the places of the group and of each expert, with
+// each expert's ρ with the group; Kendall's W of the experts; and the cells
+// they disagree on most. Or only a line: before a calculation, or where the
+// group has no result.
+class GroupView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GroupView(QWidget* parent = nullptr);
+
+    void ShowLine(const QString& line);
+    // `names`: the experts', in their order.
+    void ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names);
+
+    // The lines and tables shown, the tables as tab-separated lines.
+    QString DataText() const;
+
+    QTableWidget* Results;
+    TextLine* Leader;
+    QTableWidget* Places;
+    TextLine* Agreement;
+    TextLine* Spreads;
+    TextLine* Line;
+};
+
+// "A2 · C3: 1–5", "Важность C2: 2–6".
+QString SpreadText(const fuzzy::TCellSpread& spread);

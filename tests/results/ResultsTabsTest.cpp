@@ -76,8 +76,10 @@ private slots:
     {
         ResultsWindow& results = Opened();
         QStringList tabs;
+        // "Группа" only for a task of several experts.
         for (int i = 0; i < results.Tabs()->count(); ++i)
-            tabs << results.Tabs()->tabText(i);
+            if (results.Tabs()->isTabVisible(i))
+                tabs << results.Tabs()->tabText(i);
         QCOMPARE(tabs, (QStringList{"Итоги", "Вклад критериев", "Устойчивость", "Индексы"}));
         // Before the first calculation the other tabs say what the table says.
         const QString press = "Нажмите «Расчет», чтобы получить результаты.";

@@ -5,6 +5,7 @@
 // does it, a wheel step and a pan of the result chart from the view the
 // command left, and resizing.
 #include "WindowBenchSupport.h"
+#include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
 #include "results/ResultsWindow.h"
 
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -115,6 +117,55 @@ void ReportOfWidestTask(benchmark::State& state)
     QFile::remove(path);
 }
 BENCHMARK(ReportOfWidestTask)->ArgName("scale_top")->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Расчет" of a task of 20 experts with the results window open on
+// "Группа": the time to the painted result chart, and (group_ms) until the
+// group's tab is shown and the work it queued is done; beside it, in each
+// iteration, the same "Расчет" of one expert (one_expert_ms).
+void GroupOf20Experts(benchmark::State& state)
+{
+    TForm1& form = Form(double(state.range(0)));
+    std::vector<TExpert> one = form.Task->Experts();
+    std::vector<TExpert> experts;
+    for (int e = 0; e < 20; ++e) {
+        TExpert expert = one.front();
+        expert.Name = ExpertName(e + 1);
+        // Each rates one alternative a grade lower on one criterion.
+        QString& rating = expert.Ratings[std::size_t(e % 6)][std::size_t(e / 6 % 6)];
+        rating = QString::number(std::max(1, rating.toInt() - 1));
+        experts.push_back(std::move(expert));
+    }
+    form.OpenResults();
+    QTabWidget& tabs = *form.Results()->Tabs();
+    double group = 0;
+    double single = 0;
+    for (auto _ : state) {
+        form.Task->SetExperts(one, 0);
+        auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+        single += SecondsSince(start);
+        while (!form.Analysis.Computed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+        form.Task->SetExperts(experts, 0);
+        tabs.setCurrentWidget(form.Results()->GroupPage());
+        start = std::chrono::steady_clock::now();
+        WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
+        state.SetIterationTime(SecondsSince(start));
+        while (!form.Analysis.Computed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        group += SecondsSince(start);
+    }
+    if (!form.Analysis.HasGroup() || !form.Analysis.Group().Computed())
+        state.SkipWithError("the group has no result");
+    form.Task->SetExperts(one, 0);
+    form.Results()->close();
+    state.counters["group_ms"] = group * 1000 / double(state.iterations());
+    state.counters["one_expert_ms"] = single * 1000 / double(state.iterations());
+}
+BENCHMARK(GroupOf20Experts)->ArgName("scale_top")->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Расчет" with the results window open on "Устойчивость": the time to the
 // painted result chart, as above, and (analysed_ms) until the analysis of

@@ -15,6 +15,7 @@
 #include "results/AnalysisTable.h"
 #include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
+#include "results/GroupView.h"
 #include "results/ResultsAnalysis.h"
 #include "results/ResultsLine.h"
 #include "results/StabilityView.h"
@@ -311,6 +312,25 @@ void WriteScale(ReportText& text, const TReportSource& source, const TTask& task
     text.Chart(*chart);
 }
 
+// One expert's importances and ratings, as typed.
+void WriteReference(ReportText& text, const TExpert& expert, int criteria, int alternatives)
+{
+    QStringList head{QString()};
+    QStringList importance{QStringLiteral("Важность")};
+    for (int k = 1; k <= criteria; ++k) {
+        head << QStringLiteral("C%1").arg(k);
+        importance << expert.Importance[std::size_t(k - 1)];
+    }
+    QList<QStringList> rows{head, importance};
+    for (int i = 1; i <= alternatives; ++i) {
+        QStringList row{QStringLiteral("A%1").arg(i)};
+        for (int k = 1; k <= criteria; ++k)
+            row << expert.Ratings[std::size_t(i - 1)][std::size_t(k - 1)];
+        rows << row;
+    }
+    text.Table(rows);
+}
+
 void WriteTask(ReportText& text, const TTask& task)
 {
     const int criteria = CountOf(task.Criteria).value_or(TTask::Most);
@@ -320,20 +340,12 @@ void WriteTask(ReportText& text, const TTask& task)
                                   "шкалы, как они введены.")
                        .arg(criteria)
                        .arg(alternatives));
-    QStringList head{QString()};
-    QStringList importance{QStringLiteral("Важность")};
-    for (int k = 1; k <= criteria; ++k) {
-        head << QStringLiteral("C%1").arg(k);
-        importance << task.Importance[std::size_t(k - 1)];
+    if (task.ExpertCount() == 1)
+        return WriteReference(text, task.Expert(0), criteria, alternatives);
+    for (const TExpert& expert : task.Experts()) {
+        text.Paragraph(QStringLiteral("Эксперт «%1», вес %2:").arg(expert.Name, expert.Weight));
+        WriteReference(text, expert, criteria, alternatives);
     }
-    QList<QStringList> rows{head, importance};
-    for (int i = 1; i <= alternatives; ++i) {
-        QStringList row{QStringLiteral("A%1").arg(i)};
-        for (int k = 1; k <= criteria; ++k)
-            row << task.Ratings[std::size_t(i - 1)][std::size_t(k - 1)];
-        rows << row;
-    }
-    text.Table(rows);
 }
 
 void WriteResults(ReportText& text, const TReportSource& source)
@@ -389,6 +401,30 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
     text.Paragraph(view.Assignments->text());
 }
 
+void WriteGroup(ReportText& text, const TReportSource& source)
+{
+    ResultsAnalysis& analysis = *source.Analysis;
+    if (!analysis.HasGroup())
+        return;
+    text.Heading(QStringLiteral("Группа"));
+    const QString line = AnalysisLine(*source.Calculation, analysis);
+    if (!line.isEmpty())
+        return text.Paragraph(line);
+    GroupView view;
+    QStringList names;
+    for (const auto& expert : analysis.GroupTexts().Experts())
+        names << QString::fromStdString(expert.Name);
+    view.ShowGroup(analysis.Group(), names);
+    if (!view.Line->isHidden())
+        return text.Paragraph(view.Line->text());
+    text.TabbedTable(TableText(*view.Results));
+    text.Paragraph(view.Leader->text());
+    text.TabbedTable(TableText(*view.Places));
+    text.Paragraph(view.Agreement->text());
+    if (!view.Spreads->isHidden())
+        text.Paragraph(view.Spreads->text());
+}
+
 void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TReportSource& source)
 {
     const TTask task = WithSeparator(source.Task, QString::fromStdString(fuzzy::DecimalSeparator()));
@@ -401,6 +437,7 @@ void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TR
     WriteTask(text, task);
     WriteResults(text, source);
     WriteAnalysis(text, source);
+    WriteGroup(text, source);
 }
 
 // The report's own fonts, where the program carries them (on Windows),

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -157,7 +158,23 @@ private slots:
                  qPrintable(group.Agreement->text()));
         QCOMPARE(group.Spreads->text(), "Сильнее всего расходятся оценки: A2 · C1: 1–2.");
         tabs.setCurrentIndex(groupTab);
-        QVERIFY(results.ShownData().contains("ρ с группой"));
+        const QString shown = results.ShownData();
+        QVERIFY(shown.contains("ρ с группой"));
+
+        // Saved and opened again, the same tab.
+        QTemporaryDir folder;
+        const QString path = folder.filePath("group.quorvane");
+        WriteTaskFile(path, form->Task->WindowTask());
+        {
+            const std::unique_ptr<TForm1> other = OpenForm();
+            other->Task->Open(path);
+            QCOMPARE(Names(other->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+            other->OpenResults();
+            QTabWidget& reopened = *other->Results()->Tabs();
+            reopened.setCurrentIndex(groupTab);
+            QTRY_VERIFY(reopened.isTabVisible(groupTab));
+            QCOMPARE(other->Results()->ShownData(), shown);
+        }
 
         {
             Answer remove(QMessageBox::DestructiveRole);

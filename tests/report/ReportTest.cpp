@@ -119,6 +119,30 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Лидер:")));
     }
 
+    // Two experts: each one's texts in the task part, and the group's
+    // section.
+    void aGroupReportHoldsEveryExpert()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        std::vector<TExpert> experts = form->Task->Experts();
+        experts.push_back(experts.front());
+        experts.back().Name = "Анна";
+        experts.back().Ratings[1][0] = "1";
+        form->Task->SetExperts(experts, 0);
+        form->Button2->click();
+        const QString path = folder.filePath("group.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        for (const QString& expected :
+             {QStringLiteral("Эксперт «Эксперт 1», вес 1:"), QStringLiteral("Эксперт «Анна», вес 1:"),
+              QStringLiteral("Группа"), QStringLiteral("ρ с группой"),
+              QStringLiteral("Согласованность экспертов (W Кендалла):"),
+              QStringLiteral("Сильнее всего расходятся оценки: A2 · C1: 1–2.")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+    }
+
     // The task rides along: extracted, it is the task of the click, and
     // opened in a window it gives the same results.
     void theAttachedTaskIsTheTaskOfTheClick()

@@ -407,9 +407,8 @@ void WriteGroup(ReportText& text, const TReportSource& source)
     if (!analysis.HasGroup())
         return;
     text.Heading(QStringLiteral("Группа"));
-    const QString line = AnalysisLine(*source.Calculation, analysis);
-    if (!line.isEmpty())
-        return text.Paragraph(line);
+    // Of every expert's texts at the click, whatever the shown one's gave.
+    analysis.ComputeGroup();
     GroupView view;
     QStringList names;
     for (const auto& expert : analysis.GroupTexts().Experts())

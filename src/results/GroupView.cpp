@@ -5,6 +5,7 @@
 #include "TextLine.h"
 #include "base/QtNumberText.h"
 #include "calculation/ResultTexts.h"
+#include "components/dialogs/ErrorBox.h"
 
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,8 +52,9 @@ void GroupView::ShowLine(const QString& line)
 
 void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names)
 {
+    // As a box would say it, as the other tabs' lines do.
     if (!group.Computed())
-        return ShowLine(QString::fromStdString(group.Failure));
+        return ShowLine(BoxMessage(QString::fromStdString(group.Failure)));
     Line->setVisible(false);
     using QtNumberText::FromReal;
     const int count = int(group.Triangles.size());

@@ -17,6 +17,7 @@ void ResultsAnalysis::Take(fuzzy::TTaskSnapshot snapshot, std::unique_ptr<fuzzy:
     snapshot_ = std::make_unique<fuzzy::TTaskSnapshot>(std::move(snapshot));
     group_ = std::move(group);
     groupResult_ = {};
+    groupComputed_ = false;
     shownExpert_ = std::move(shownExpert);
     task_.reset();
     contributions_.clear();
@@ -27,6 +28,7 @@ void ResultsAnalysis::Take(fuzzy::TTaskSnapshot snapshot, std::unique_ptr<fuzzy:
 void ResultsAnalysis::Forget()
 {
     group_.reset();
+    groupComputed_ = false;
     shownExpert_.clear();
     snapshot_.reset();
     task_.reset();
@@ -41,11 +43,17 @@ void ResultsAnalysis::Compute()
         return;
     ++computations_;
     task_ = std::make_unique<fuzzy::TParsedTask>(*snapshot_);
-    // Of all experts' texts, whatever the shown one's calculation did.
-    if (group_)
-        groupResult_ = fuzzy::ComputeGroup(*group_);
+    ComputeGroup();
     if (!task_->Complete())
         return;
     contributions_ = fuzzy::CriterionParts(*task_);
     stability_ = fuzzy::AnalyseStability(*task_);
+}
+
+void ResultsAnalysis::ComputeGroup()
+{
+    if (!group_ || groupComputed_)
+        return;
+    groupResult_ = fuzzy::ComputeGroup(*group_);
+    groupComputed_ = true;
 }

@@ -44,6 +44,9 @@ public:
     // Whether the last calculation was of a task of several experts; their
     // group's result, once worked out; the expert the calculation showed.
     bool HasGroup() const { return group_ != nullptr; }
+    // Works the group's result out unless it was, whatever the shown
+    // expert's calculation gave; needs a group.
+    void ComputeGroup();
     const fuzzy::TGroupResult& Group() const { return groupResult_; }
     const fuzzy::TGroupSnapshot& GroupTexts() const { return *group_; }
     const QString& ShownExpert() const { return shownExpert_; }
@@ -60,6 +63,7 @@ private:
     std::optional<fuzzy::TStability> stability_;
     std::unique_ptr<fuzzy::TGroupSnapshot> group_;
     fuzzy::TGroupResult groupResult_;
+    bool groupComputed_ = false;
     QString shownExpert_;
     int computations_ = 0;
 };

@@ -213,26 +213,36 @@ void ResultsWindow::ShowAnalysis()
     expertLine_->setText(group ? QStringLiteral("Эксперт: ") + analysis_.ShownExpert() : QString());
     expertLine_->setVisible(group);
     const QString line = AnalysisLine(calculation_, analysis_);
-    if (!line.isEmpty())
-        return ShowAnalysisLine(line);
+    if (!line.isEmpty()) {
+        ShowAnalysisLine(line);
+        // Of every expert's texts at the click, whatever the shown one's gave.
+        if (group)
+            ShowGroup();
+        return;
+    }
     const fuzzy::TParsedTask& task = analysis_.Task();
     // Of the triangles as the results table holds them.
     std::vector<fuzzy::TGrade> triangles;
     for (int alternative = 1; alternative <= calculation_.ComputedCount(); ++alternative)
         triangles.push_back(calculation_.Triangle(alternative));
     indices_->ShowIndices(fuzzy::RankByIndices(triangles));
-    if (group) {
-        QStringList names;
-        for (const auto& expert : analysis_.GroupTexts().Experts())
-            names << QString::fromStdString(expert.Name);
-        group_->ShowGroup(analysis_.Group(), names);
-    }
+    if (group)
+        ShowGroup();
     contributions_->SetContributions(analysis_.Contributions());
     contributionsPage_->setCurrentWidget(contributions_);
     if (analysis_.Stability())
         stability_->ShowStability(*analysis_.Stability());
     else
         stability_->ShowLine(AnalysisTexts::GradeCountLine(QString::fromStdString(task.GradeCountText())));
+}
+
+void ResultsWindow::ShowGroup()
+{
+    analysis_.ComputeGroup();
+    QStringList names;
+    for (const auto& expert : analysis_.GroupTexts().Experts())
+        names << QString::fromStdString(expert.Name);
+    group_->ShowGroup(analysis_.Group(), names);
 }
 
 void ResultsWindow::ShowAnalysisLine(const QString& line)

@@ -72,6 +72,7 @@ private:
     // Shows the analysis, working it out first where it was not.
     void ShowAnalysis();
     void ShowAnalysisLine(const QString& line);
+    void ShowGroup();
 
     QWidget* owner_;
     const TCalculation& calculation_;

@@ -176,6 +176,17 @@ private slots:
             QCOMPARE(other->Results()->ShownData(), shown);
         }
 
+        // The shown expert's "Расчет" stops; the group's tab still reads
+        // every expert's texts, and names the expert whose cell fails.
+        {
+            ErrorBoxes boxes;
+            form->StringGrid1->SetCells(1, 2, "x");
+            form->Button2->click();
+        }
+        QTRY_COMPARE(group.Line->text(),
+                     "Эксперт «" + ExpertName(2) + "», A1 · C1: 'x' is not a valid integer value.");
+        QVERIFY(results.ContributionsLine()->text().startsWith("Расчет прерван: "));
+
         {
             Answer remove(QMessageBox::DestructiveRole);
             form->Experts()->RemoveButton()->click();

@@ -93,6 +93,16 @@ BENCHMARK_CAPTURE(ClickToPainted, Calculation, true)
 BENCHMARK_CAPTURE(ClickToPainted, Scale, false)
     ->ArgName("scale_top")->Arg(1)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Runs the event loop until the analysis of the last calculation is worked
+// out and shown, and the work it queued is done.
+void WaitUntilAnalysisShown(TForm1& form)
+{
+    while (!form.Analysis.Computed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 // The report of the widest task written as a PDF, from a fresh "Расчет"
 // (its analysis worked out by the report), against that "Расчет" from its
 // click to the painted chart, timed side by side in each iteration.
@@ -152,10 +162,7 @@ void GroupOf20Experts(benchmark::State& state)
         start = std::chrono::steady_clock::now();
         WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
         state.SetIterationTime(SecondsSince(start));
-        while (!form.Analysis.Computed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        WaitUntilAnalysisShown(form);
         group += SecondsSince(start);
     }
     if (!form.Analysis.HasGroup() || !form.Analysis.Group().Computed())
@@ -181,10 +188,7 @@ void CalculationWithResultsOpen(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
         state.SetIterationTime(SecondsSince(start));
-        while (!form.Analysis.Computed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        WaitUntilAnalysisShown(form);
         analysed += SecondsSince(start);
     }
     form.Results()->close();

@@ -178,7 +178,7 @@ void ExpertsWindow::Remove()
 void ExpertsWindow::Place()
 {
     const TSeenFrame ownerFrame = SeenFrame(*owner_);
-    const QRect owner(owner_->frameGeometry().topLeft() - ownerFrame.Offset, owner_->size() + ownerFrame.Size);
+    const QRect owner = SeenFrameGeometry(*owner_);
     const QRect room = owner_->screen()->availableGeometry();
     // Its own frame is unknown until shown: the owner's is a fair guess.
     const QSize outer = (size() + ownerFrame.Size).boundedTo(room.size());

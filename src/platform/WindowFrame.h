@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -13,3 +14,7 @@ struct TSeenFrame {
     QPoint Offset;
 };
 TSeenFrame SeenFrame(const QWidget& window);
+
+// The rectangle of a shown top-level window as the user sees it, its frame
+// included.
+QRect SeenFrameGeometry(const QWidget& window);

@@ -258,8 +258,7 @@ void ResultsWindow::PlaceBesideOwner(const TSeenFrame& frame)
 {
     // Frames as the user sees them, which on Windows may lie within the
     // ones Qt gives.
-    const TSeenFrame ownerFrame = SeenFrame(*owner_);
-    const QRect owner(owner_->frameGeometry().topLeft() - ownerFrame.Offset, owner_->size() + ownerFrame.Size);
+    const QRect owner = SeenFrameGeometry(*owner_);
     const QRect room = owner_->screen()->availableGeometry();
     const QSize outer = (sizeHint() + frame.Size).boundedTo(room.size());
     const auto place = [&](const QPoint& seen, int width) {

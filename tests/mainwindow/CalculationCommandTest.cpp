@@ -3,16 +3,6 @@
 
 namespace {
 
-// Grades [0, 1] and [1, 2] with their middles written by the scale command.
-void TypeScale(TForm1& form)
-{
-    form.StringGrid2->SetCells(1, 1, "0");
-    form.StringGrid2->SetCells(2, 1, "1");
-    form.StringGrid2->SetCells(1, 2, "1");
-    form.StringGrid2->SetCells(2, 2, "2");
-    form.Button1->click();
-}
-
 // Importance in row 1, then one row of ratings per alternative.
 void TypeReference(TForm1& form, const QList<QStringList>& rows)
 {
@@ -38,7 +28,7 @@ private slots:
     void convolvedGradeIsDrawnAsCurveOne()
     {
         ErrorBoxes boxes;
-        TypeScale(*form);
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         TypeReference(*form, {{"2", "1"}, {"1", "2"}});
         form->LabeledEdit3->setText("1");
         form->Button2->click();
@@ -59,7 +49,7 @@ private slots:
 
     void twoClicksDrawTheSameSixCurves()
     {
-        TypeScale(*form);
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         TypeReference(*form, {{"2", "1"}, {"1", "2"}, {"2", "1"}, {"1", "1"}, {"2", "2"}, {"1", "2"}, {"2", "2"}});
         form->LabeledEdit3->setText("6");
         form->Button2->click();
@@ -111,7 +101,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, curvesDrawn);
         if (scaleCommandFirst) {
-            TypeScale(*form);
+            TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         } else {
             form->StringGrid2->SetCells(1, 1, "0");
             form->StringGrid2->SetCells(2, 1, "1");

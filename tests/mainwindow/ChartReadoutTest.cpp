@@ -5,15 +5,6 @@
 
 namespace {
 
-void TypeScale(TForm1& form)
-{
-    form.StringGrid2->SetCells(1, 1, "0");
-    form.StringGrid2->SetCells(2, 1, "1");
-    form.StringGrid2->SetCells(1, 2, "1");
-    form.StringGrid2->SetCells(2, 2, "2");
-    form.Button1->click();
-}
-
 // The convolution example: alternative 1 gives (0, 1,5, 4); alternative 2,
 // rated the other way round, (1, 2,5, 5); alternative 3 ties with 1.
 void TypeAlternatives(TForm1& form)
@@ -34,7 +25,7 @@ class ChartReadoutTest : public WindowTest {
 private slots:
     void scaleDataAreTheDrawnGrades()
     {
-        TypeScale(*form);
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         const QString data = "Оценка\tОт\tСередина\tДо\n1\t0\t0,5\t1\n2\t1\t1,5\t2\n";
         QCOMPARE(CopiedChartData(*form->Chart1), data);
         // What is drawn, not what the table says since.
@@ -46,7 +37,7 @@ private slots:
     void resultDataRankAlternativesByCentroid()
     {
         ErrorBoxes boxes;
-        TypeScale(*form);
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         TypeAlternatives(*form);
         QCOMPARE(boxes.Texts(), QStringList());
         QCOMPARE(CopiedChartData(*form->Chart2), "Альтернатива\tОт\tСередина\tДо\tЦентр тяжести\tМесто\n"
@@ -57,7 +48,7 @@ private slots:
 
     void resultCurvesShowTheirTriangle()
     {
-        TypeScale(*form);
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         TypeAlternatives(*form);
         TChart& chart = *form->Chart2;
         chart.replot();
@@ -93,7 +84,7 @@ private slots:
             return QList<QCPRange>{form->Chart1->xAxis->range(), form->Chart1->yAxis->range(),
                                    form->Chart2->xAxis->range(), form->Chart2->yAxis->range()};
         };
-        TypeScale(*form);
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
         TypeAlternatives(*form);
         QVERIFY(ranges() != startUp);
 

@@ -15,21 +15,6 @@
 
 namespace {
 
-// Grades [0, 1] and [1, 2], middles written; importance 2 1; alternatives
-// A1 = 1 2 and A2 = 2 1.
-void TypeTask(TForm1& form)
-{
-    const char* const scale[][2] = {{"0", "1"}, {"1", "2"}};
-    for (int k = 1; k <= 2; ++k)
-        for (int col = 1; col <= 2; ++col)
-            form.StringGrid2->SetCells(col, k, scale[k - 1][col - 1]);
-    form.Button1->click();
-    const char* const reference[][2] = {{"2", "1"}, {"1", "2"}, {"2", "1"}};
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 2; ++col)
-            form.StringGrid1->SetCells(col, row, reference[row - 1][col - 1]);
-}
-
 // One glyph of a face drawn black on white.
 QImage Drawn(const QRawFont& face, quint32 glyph)
 {
@@ -92,7 +77,7 @@ private slots:
 
     void theBoxTellsControlCharactersApart()
     {
-        TypeTask(*form);
+        TypeTwoGradeTask(*form);
         form->StringGrid1->SetCells(2, 3, "a" + QString(QChar(0)) + QChar(1) + "b");
         QString text;
         QFont font;

@@ -6,21 +6,6 @@ namespace {
 
 using Setup = std::function<void(TForm1&)>;
 
-// Grades [0, 1] and [1, 2], middles written; importance 2 1; alternatives
-// A1 = 1 2 and A2 = 2 1: both commands go through.
-void TypeTask(TForm1& form)
-{
-    const char* const scale[][2] = {{"0", "1"}, {"1", "2"}};
-    for (int k = 1; k <= 2; ++k)
-        for (int col = 1; col <= 2; ++col)
-            form.StringGrid2->SetCells(col, k, scale[k - 1][col - 1]);
-    form.Button1->click();
-    const char* const reference[][2] = {{"2", "1"}, {"1", "2"}, {"2", "1"}};
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 2; ++col)
-            form.StringGrid1->SetCells(col, row, reference[row - 1][col - 1]);
-}
-
 Setup Scale(int col, int row, const QString& text)
 {
     return [=](TForm1& form) { form.StringGrid2->SetCells(col, row, text); };
@@ -154,7 +139,7 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(QString, box);
         QFETCH(QString, focus);
-        TypeTask(*form);
+        TypeTwoGradeTask(*form);
         setup(*form);
         QPushButton* button = scaleCommand ? form->Button1 : form->Button2;
         button->setFocus();

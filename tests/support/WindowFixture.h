@@ -66,6 +66,21 @@ inline void TypeScaleAndDraw(TForm1& form, const QStringList& bounds)
     form.Button1->click();
 }
 
+// Grades [0, 1] and [1, 2], middles written; importance 2 1; alternatives
+// A1 = 1 2 and A2 = 2 1: both commands go through.
+inline void TypeTwoGradeTask(TForm1& form)
+{
+    const char* const scale[][2] = {{"0", "1"}, {"1", "2"}};
+    for (int k = 1; k <= 2; ++k)
+        for (int col = 1; col <= 2; ++col)
+            form.StringGrid2->SetCells(col, k, scale[k - 1][col - 1]);
+    form.Button1->click();
+    const char* const reference[][2] = {{"2", "1"}, {"1", "2"}, {"2", "1"}};
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 2; ++col)
+            form.StringGrid1->SetCells(col, row, reference[row - 1][col - 1]);
+}
+
 // What the chart's "Копировать данные" puts on the clipboard.
 inline QString CopiedChartData(TChart& chart)
 {

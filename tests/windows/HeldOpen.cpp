@@ -7,6 +7,8 @@
 //
 // Prints, one per line: "close requests: N", "exit code: N" (the other
 // program's). Its own exit code is 0 when both were seen.
+#include "TestProcess.h"
+
 #include <windows.h>
 
 #include <string>
@@ -14,13 +16,6 @@
 namespace {
 
 int closeRequests = 0;
-
-void Print(const std::string& line)
-{
-    const std::string text = line + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
 
 LRESULT CALLBACK Refusing(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -59,14 +54,10 @@ int wmain(int argc, wchar_t* argv[])
         const std::wstring argument = argv[i];
         commandLine += argument.find(L' ') == std::wstring::npos ? L" " + argument : L" \"" + argument + L"\"";
     }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(argv[2], commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        Print("cannot start the program: error " + std::to_string(GetLastError()));
+    const std::optional<PROCESS_INFORMATION> started = StartProgram(argv[2], commandLine);
+    if (!started)
         return 1;
-    }
+    const PROCESS_INFORMATION& process = *started;
     // The window answers until the other program ends, a minute at most.
     const ULONGLONG until = GetTickCount64() + 60000;
     while (GetTickCount64() < until) {
@@ -82,15 +73,11 @@ int wmain(int argc, wchar_t* argv[])
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageW(&message);
-    if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) {
-        Print("the program did not end within a minute");
-        TerminateProcess(process.hProcess, 1);
+    const std::optional<DWORD> exitCode = ExitCodeWithin(process, 0, "the program did not end within a minute");
+    if (!exitCode)
         return 1;
-    }
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
     Print("close requests: " + std::to_string(closeRequests));
-    Print("exit code: " + std::to_string(exitCode));
+    Print("exit code: " + std::to_string(*exitCode));
     DestroyWindow(window);
     CloseHandle(mutex);
     return 0;

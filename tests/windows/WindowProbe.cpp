@@ -4,19 +4,14 @@
 //
 // Prints, one per line: "caption: ...", "outer: W x H", "client: W x H",
 // "exit code: N". Its own exit code is 0 when all four were seen.
+#include "TestProcess.h"
+
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-void Print(const std::string& line)
-{
-    const std::string text = line + "\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
 
 std::string Utf8(const std::wstring& wide)
 {
@@ -54,14 +49,10 @@ int wmain(int argc, wchar_t* argv[])
         return 2;
     }
     std::wstring commandLine = L"\"" + std::wstring(argv[1]) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(argv[1], commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        Print("cannot start the program: error " + std::to_string(GetLastError()));
+    const std::optional<PROCESS_INFORMATION> started = StartProgram(argv[1], commandLine);
+    if (!started)
         return 1;
-    }
+    const PROCESS_INFORMATION& process = *started;
 
     // Wine's first start of a window on a display takes a few seconds.
     Search search{process.dwProcessId, nullptr};
@@ -87,13 +78,10 @@ int wmain(int argc, wchar_t* argv[])
     Print("client: " + std::to_string(client.right) + " x " + std::to_string(client.bottom));
 
     PostMessageW(search.window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
-        Print("the program did not end when its window was closed");
-        TerminateProcess(process.hProcess, 1);
+    const std::optional<DWORD> exitCode =
+        ExitCodeWithin(process, 30000, "the program did not end when its window was closed");
+    if (!exitCode)
         return 1;
-    }
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    Print("exit code: " + std::to_string(exitCode));
+    Print("exit code: " + std::to_string(*exitCode));
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "FileReasons.h"
 
-#include <QSaveFile>
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -68,21 +66,4 @@ QString WriteFailure(const QString& path, QFileDevice::FileError error, bool ope
             return QStringLiteral("нет доступа к папке");
     }
     return FromKind(error, true, opening);
-}
-
-QString SaveWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return WriteFailure(path, file.error(), true);
-    for (qint64 at = 0; at < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + at, bytes.size() - at);
-        if (count <= 0)
-            return WriteFailure(path, file.error(), false);
-        at += count;
-    }
-    // Without commit() the temporary file is removed and the earlier one stays.
-    if (!file.commit())
-        return WriteFailure(path, file.error(), false);
-    return {};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
@@ -19,9 +18,3 @@ QString QuotedPath(const QString& path);
 // file's error() or, where no file object says, UnspecifiedError.
 QString ReadFailure(const QString& path, QFileDevice::FileError error, bool opening);
 QString WriteFailure(const QString& path, QFileDevice::FileError error, bool opening);
-
-// Writes `bytes` to `path` whole or not at all: through a temporary file
-// that replaces an earlier one only once every byte is written, unbuffered,
-// what a short write left written again, so that the write that fails says
-// why. Returns "" when written, else the reason, as WriteFailure gives it.
-QString SaveWhole(const QString& path, const QByteArray& bytes);

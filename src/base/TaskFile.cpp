@@ -2,6 +2,7 @@
 
 #include "FileReasons.h"
 #include "QtNumberText.h"
+#include "SaveWhole.h"
 #include "fuzzy/Errors.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "base/FileReasons.h"
 #include "base/QtNumberText.h"
+#include "base/SaveWhole.h"
 #include "calculation/Calculation.h"
 #include "calculation/ResultTexts.h"
 #include "components/chart/ChartPicture.h"

@@ -171,8 +171,9 @@ void TaskDocument::Open(const QString& path)
     // Saving the changes may just have rewritten this very file.
     if (changed && !Changed() && !read(task))
         return;
-    Show(task);
+    // Before its "Расчет", which takes the task's name for the report.
     path_ = path;
+    Show(task);
     kept_ = WindowTask();
     SetDocumentFolder(QFileInfo(path).absolutePath());
 }
@@ -305,6 +306,7 @@ bool TaskDocument::Write(const QString& path)
     path_ = path;
     kept_ = task;
     SetDocumentFolder(QFileInfo(path).absolutePath());
+    emit Saved();
     return true;
 }
 

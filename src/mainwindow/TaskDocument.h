@@ -95,6 +95,8 @@ public:
 signals:
     // Another task's experts took the place of those there were.
     void ExpertsReplaced();
+    // The window's texts were written to Path().
+    void Saved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

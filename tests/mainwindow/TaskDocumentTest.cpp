@@ -652,6 +652,98 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList());
     }
 
+    // The report is named after the task whose texts the last "Расчет"
+    // read, however that task was opened or saved since: each step names a
+    // file of the folder, a and b being two example tasks.
+    void theReportIsNamedAfterTheCalculatedTask_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("dropped after Ctrl+O") << "open a, drop b"
+                                              << "b.quorvane"
+                                              << "b.pdf";
+        QTest::newRow("given at start") << "start b"
+                                        << "b.quorvane"
+                                        << "b.pdf";
+        QTest::newRow("opened after saving as") << "open b, save as copy, open a"
+                                                << "a.quorvane"
+                                                << "a.pdf";
+        QTest::newRow("opened after saving on the question") << "two grades, open a saving as new"
+                                                             << "a.quorvane"
+                                                             << "a.pdf";
+        QTest::newRow("saved as after the click") << "open a, save as copy"
+                                                  << "copy.quorvane"
+                                                  << "copy.pdf";
+        QTest::newRow("changed, calculated, saved as") << "open a, type, calculate, save as copy"
+                                                       << "copy.quorvane"
+                                                       << "copy.pdf";
+        // The file saved holds other texts than those calculated.
+        QTest::newRow("changed after the click, saved as") << "open a, type, save as copy"
+                                                           << "a.quorvane"
+                                                           << "a.pdf";
+        QTest::newRow("untitled, calculated, saved") << "two grades, calculate, save new"
+                                                     << "new.quorvane"
+                                                     << "new.pdf";
+        QTest::newRow("untitled") << "two grades, calculate"
+                                  << "Без имени"
+                                  << "отчет.pdf";
+    }
+    void theReportIsNamedAfterTheCalculatedTask()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, named);
+        QFETCH(QString, offered);
+        ErrorBoxes boxes;
+        QVERIFY(QFile::copy(Example("convolution-example.quorvane"), folder->filePath("a.quorvane")));
+        QVERIFY(QFile::copy(Example("clear-winner.quorvane"), folder->filePath("b.quorvane")));
+        const auto file = [this](const QString& name) { return folder->filePath(name); };
+        const auto task = [this](const QString& name) { return folder->filePath(name + ".quorvane"); };
+        for (const QString& step : steps.split(", ")) {
+            const QString last = step.section(' ', -1);
+            if (step.startsWith("open ") && step.contains(" saving as ")) {
+                Questions questions("Сохранить");
+                FileDialogs dialogs({task(step.section(' ', 1, 1)), file(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_O, Qt::ControlModifier);
+                QCOMPARE(dialogs.shown.size(), 2);
+            } else if (step.startsWith("open ")) {
+                FileDialogs dialogs({task(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_O, Qt::ControlModifier);
+            } else if (step.startsWith("drop ")) {
+                QMimeData data;
+                DropFile(data, task(last));
+                QVERIFY(Drop(form->ClientArea, {300, 10}, data));
+                QTRY_COMPARE(form->Task->Path(), task(last));
+            } else if (step.startsWith("start ")) {
+                form = std::make_unique<TForm1>();
+                form->Task->OpenWhenActivated(task(last));
+                form->show();
+                QTRY_COMPARE(form->Task->Path(), task(last));
+            } else if (step.startsWith("save as ")) {
+                FileDialogs dialogs({file(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            } else if (step.startsWith("save ")) {
+                FileDialogs dialogs({file(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_S, Qt::ControlModifier);
+            } else if (step == "two grades") {
+                TypeTwoGradeTask(*form);
+            } else if (step == "type") {
+                form->StringGrid1->SetCells(1, 2, "2");
+            } else if (step == "calculate") {
+                form->Button2->click();
+            } else {
+                QFAIL(qPrintable("no such step: " + step));
+            }
+            QVERIFY2(boxes.Texts().isEmpty(), qPrintable(step + ": " + boxes.Texts().join('\n')));
+        }
+        QVERIFY(form->Calculation.Complete());
+        QCOMPARE(form->ReportSource().TaskName, named);
+        FileDialogs report({QString()});
+        form->SaveReportCommand->trigger();
+        QCOMPARE(report.shown.size(), 1);
+        QCOMPARE(QFileInfo(report.shown[0].offered).fileName(), offered);
+    }
+
     void bothTablesMenusEndWithTheTaskCommands()
     {
         for (TStringGrid* grid : {form->StringGrid1, form->StringGrid2}) {

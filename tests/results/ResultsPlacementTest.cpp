@@ -46,6 +46,38 @@ private slots:
         QVERIFY(results.width() >= 320);
     }
 
+    // Closed and opened again after the main window moved, it is placed
+    // anew beside it, as a first opening there places it; one still open is
+    // only raised, where it stands.
+    void reopenedBesideTheMovedMainWindow()
+    {
+        form->OpenResults();
+        ResultsWindow& results = *form->Results();
+        QVERIFY(results.frameGeometry().left() > form->frameGeometry().right());
+        results.close();
+        const int moved = 1280 - 806;
+        form->move(moved, 96);
+        QTRY_COMPARE(form->frameGeometry().left(), moved);
+        form->ResultsCommand->trigger();
+        QVERIFY(results.isVisible());
+        const QRect main = form->frameGeometry();
+        const QRect reopened = results.frameGeometry();
+        QVERIFY2(reopened.right() < main.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(reopened.left()).arg(main.left())));
+        QCOMPARE(reopened.top(), main.top());
+
+        const std::unique_ptr<TForm1> fresh = OpenForm();
+        fresh->move(moved, 96);
+        QTRY_COMPARE(fresh->frameGeometry().left(), moved);
+        fresh->OpenResults();
+        QCOMPARE(reopened, fresh->Results()->frameGeometry());
+
+        results.move(results.pos() + QPoint(40, 30));
+        QTRY_COMPARE(results.frameGeometry().topLeft(), reopened.topLeft() + QPoint(40, 30));
+        form->ResultsCommand->trigger();
+        QCOMPARE(results.frameGeometry().topLeft(), reopened.topLeft() + QPoint(40, 30));
+    }
+
     // A rating no line has room for, typed or pasted: each line wraps within
     // the screen, and once the cell is mended no page, shown or hidden,
     // keeps the window wide.

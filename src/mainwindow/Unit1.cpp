@@ -273,6 +273,11 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
         if (Task->WindowTask().SameTexts(calculatedTask_))
             calculatedName_ = TaskName();
     });
+    // A new task's only expert needs no window of its experts.
+    connect(Task, &TaskDocument::NewTaskShown, this, [this] {
+        if (experts_)
+            experts_->close();
+    });
 }
 
 TForm1::~TForm1()

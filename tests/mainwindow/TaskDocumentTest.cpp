@@ -4,6 +4,9 @@
 #include "components/chart/ChartImage.h"
 #include "components/dialogs/FileDialog.h"
 #include "components/dialogs/SaveQuestion.h"
+#include "experts/ExpertsWindow.h"
+#include "results/ResultsWindow.h"
+#include "results/TextLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -744,6 +748,78 @@ private slots:
         QCOMPARE(QFileInfo(report.shown[0].offered).fileName(), offered);
     }
 
+    // "Новая задача" asks about a changed task first, then puts the window
+    // as it started in its place: the counts and cells, one expert, no
+    // curves, the results forgotten and the experts window closed. It holds
+    // no file, so that closing it asks nothing.
+    void aNewTaskIsTheWindowAsItStarted()
+    {
+        ErrorBoxes boxes;
+        const QString path = folder->filePath("task.quorvane");
+        QVERIFY(QFile::copy(Example("clear-winner.quorvane"), path));
+        form->Task->Open(path);
+        std::vector<TExpert> experts = form->Task->Experts();
+        experts.push_back(experts.front());
+        experts.back().Name = "Анна";
+        experts.back().Ratings[0][0] = "1";
+        form->Task->SetExperts(experts, 1);
+        form->Button2->click();
+        // As a wheel or a drag zooms it.
+        form->Chart2->xAxis->setRange(1, 2);
+        QVERIFY(!form->Chart2->AutomaticRange());
+        form->OpenResults();
+        ResultsWindow& results = *form->Results();
+        const int groupTab = results.Tabs()->indexOf(results.GroupPage());
+        QTRY_VERIFY(results.Tabs()->isTabVisible(groupTab));
+        form->OpenExperts();
+        QVERIFY(form->Experts()->isVisible());
+        {
+            Questions questions("Отмена");
+            QTest::keyClick(form->LabeledEdit3, Qt::Key_N, Qt::ControlModifier);
+            QCOMPARE(questions.asked, QStringList({"Сохранить изменения в задаче «task.quorvane»?"}));
+            QCOMPARE(form->Task->Path(), path);
+            QCOMPARE(form->Task->Experts().size(), 2u);
+            QVERIFY(form->Calculation.Complete());
+            QVERIFY(form->Experts()->isVisible());
+        }
+        {
+            Questions questions("Сохранить");
+            QTest::keyClick(form->LabeledEdit3, Qt::Key_N, Qt::ControlModifier);
+            QCOMPARE(questions.asked.size(), 1);
+        }
+        QCOMPARE(ReadTaskFile(path).ExpertCount(), 2);
+
+        const std::unique_ptr<TForm1> fresh = OpenForm();
+        QVERIFY(ShownBy(*form) == ShownBy(*fresh));
+        QCOMPARE(form->Task->Path(), "");
+        QVERIFY(!form->Task->Changed());
+        const std::vector<TExpert> one = form->Task->Experts();
+        QCOMPARE(one.size(), 1u);
+        QCOMPARE(one[0].Name, "Эксперт 1");
+        QCOMPARE(one[0].Weight, "1");
+        QVERIFY(form->Chart1->AutomaticRange() && form->Chart2->AutomaticRange());
+        QCOMPARE(form->focusWidget(), static_cast<QWidget*>(form->LabeledEdit1));
+        QVERIFY(!form->Experts()->isVisible());
+        // Every tab of the results as a window that saw no "Расчет" shows it.
+        fresh->OpenResults();
+        QTRY_VERIFY(!results.Tabs()->isTabVisible(groupTab));
+        QVERIFY(results.ExpertLine()->isHidden());
+        for (int tab = 0; tab < groupTab; ++tab) {
+            results.Tabs()->setCurrentIndex(tab);
+            fresh->Results()->Tabs()->setCurrentIndex(tab);
+            QCOMPARE(results.ShownData(), fresh->Results()->ShownData());
+        }
+        QVERIFY(results.ShownData().contains("Нажмите «Расчет»"));
+
+        // Unchanged, it is not asked about; typed in, it closes at once.
+        Questions questions;
+        form->Task->NewAction->trigger();
+        form->StringGrid1->SetCells(1, 2, "3");
+        QVERIFY(form->close());
+        QCOMPARE(questions.asked, QStringList());
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
     void bothTablesMenusEndWithTheTaskCommands()
     {
         for (TStringGrid* grid : {form->StringGrid1, form->StringGrid2}) {
@@ -751,10 +827,10 @@ private slots:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->isSeparator() ? "—" : action->text());
-            QCOMPARE(texts, QStringList({"Копировать", "Вставить", "Очистить", "—", "Открыть задачу…",
-                                         "Сохранить задачу", "Сохранить задачу как…"}));
+            QCOMPARE(texts, QStringList({"Копировать", "Вставить", "Очистить", "—", "Новая задача",
+                                         "Открыть задачу…", "Сохранить задачу", "Сохранить задачу как…"}));
             FileDialogs dialogs({""});
-            menu->actions()[4]->trigger();
+            menu->actions()[5]->trigger();
             QCOMPARE(dialogs.shown.size(), 1);
             QCOMPARE(dialogs.shown[0].mode, QFileDialog::AcceptOpen);
         }

@@ -88,10 +88,9 @@ ExpertsWindow::ExpertsWindow(TExpertsSource source, QWidget* owner)
 void ExpertsWindow::Open()
 {
     Refresh();
-    if (!placed_) {
+    // Placed at every opening, as the owner may have moved since it closed.
+    if (!isVisible())
         Place();
-        placed_ = true;
-    }
     show();
     raise();
     activateWindow();

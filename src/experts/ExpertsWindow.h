@@ -35,7 +35,8 @@ public:
     QPushButton* AddButton() const { return add_; }
     QPushButton* RemoveButton() const { return remove_; }
 
-    // Shows it, the first time left of its owner, else below it; raises it.
+    // Shows it left of its owner, else below it, at every opening; one shown
+    // is only raised.
     void Open();
     // Reads the experts again: another task may have been opened.
     void Refresh();
@@ -58,7 +59,6 @@ private:
     QPushButton* add_;
     QPushButton* remove_;
     bool filling_ = false;
-    bool placed_ = false;
 };
 
 // "Эксперт N", N the smallest number no expert's name uses.

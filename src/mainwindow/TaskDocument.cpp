@@ -84,6 +84,7 @@ QAction* MakeAction(const QString& text, const QKeySequence& keys, QObject* pare
 
 TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
     : QObject(parent),
+      NewAction(MakeAction(QStringLiteral("Новая задача"), QKeySequence(Qt::CTRL | Qt::Key_N), this)),
       OpenAction(MakeAction(QStringLiteral("Открыть задачу…"), QKeySequence(Qt::CTRL | Qt::Key_O), this)),
       SaveAction(MakeAction(QStringLiteral("Сохранить задачу"), QKeySequence(Qt::CTRL | Qt::Key_S), this)),
       SaveAsAction(MakeAction(QStringLiteral("Сохранить задачу как…"),
@@ -92,10 +93,11 @@ TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
 {
     // A new window holds no task, whatever one before it held.
     SetDocumentFolder({});
+    connect(NewAction, &QAction::triggered, this, &TaskDocument::New);
     connect(OpenAction, &QAction::triggered, this, &TaskDocument::OpenWithDialog);
     connect(SaveAction, &QAction::triggered, this, &TaskDocument::Save);
     connect(SaveAsAction, &QAction::triggered, this, &TaskDocument::SaveAs);
-    const QList<QAction*> actions = {OpenAction, SaveAction, SaveAsAction};
+    const QList<QAction*> actions = {NewAction, OpenAction, SaveAction, SaveAsAction};
     window_.Window->addActions(actions);
     for (QAction* action : actions) {
         window_.Scale->AddMenuItem(action);
@@ -104,7 +106,7 @@ TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
     window_.Client->setAcceptDrops(true);
     // Drops reach whatever control lies under them, cell editors included.
     qApp->installEventFilter(this);
-    kept_ = WindowTask();
+    start_ = kept_ = WindowTask();
 }
 
 TTask TaskDocument::WindowTask() const
@@ -171,10 +173,29 @@ void TaskDocument::Open(const QString& path)
     // Saving the changes may just have rewritten this very file.
     if (changed && !Changed() && !read(task))
         return;
-    Show(task);
+    // Before its "Расчет", which takes the task's name for the report.
     path_ = path;
+    Show(task);
     kept_ = WindowTask();
     SetDocumentFolder(QFileInfo(path).absolutePath());
+}
+
+bool TaskDocument::New()
+{
+    if (!MayReplace())
+        return false;
+    Fill(start_);
+    window_.Scale->SetColCount(3);
+    for (TChart* chart : {window_.ScaleChart, window_.ResultChart})
+        chart->RestoreAutomaticRange();
+    for (TStringGrid* table : {window_.Scale, window_.Reference})
+        table->setCurrentIndex(table->model()->index(0, 0));
+    window_.Grades->setFocus();
+    path_.clear();
+    kept_ = WindowTask();
+    SetDocumentFolder({});
+    emit NewTaskShown();
+    return true;
 }
 
 void TaskDocument::OpenWithDialog()
@@ -250,6 +271,16 @@ bool TaskDocument::AskToSave()
 void TaskDocument::Show(const TTask& file)
 {
     const TTask task = WithSeparator(file, QtNumberText::DecimalSeparator());
+    Fill(task);
+    // Drawn as the window showed it: a middle column kept as saved, or made
+    // by the scale command as a click would; "Расчет" only after the scale
+    // was drawn.
+    if ((task.MiddleColumn ? window_.ScaleCurves : window_.ScaleCommand)())
+        window_.CalculationCommand();
+}
+
+void TaskDocument::Fill(const TTask& task)
+{
     for (TChart* chart : {window_.ScaleChart, window_.ResultChart})
         for (int i = 0; i < chart->SeriesCount(); ++i)
             chart->Series(i).Clear();
@@ -284,12 +315,6 @@ void TaskDocument::Show(const TTask& file)
     experts_ = task.Experts();
     shown_ = task.Shown;
     emit ExpertsReplaced();
-
-    // Drawn as the window showed it: a middle column kept as saved, or made
-    // by the scale command as a click would; "Расчет" only after the scale
-    // was drawn.
-    if ((task.MiddleColumn ? window_.ScaleCurves : window_.ScaleCommand)())
-        window_.CalculationCommand();
 }
 
 bool TaskDocument::Write(const QString& path)
@@ -305,6 +330,7 @@ bool TaskDocument::Write(const QString& path)
     path_ = path;
     kept_ = task;
     SetDocumentFolder(QFileInfo(path).absolutePath());
+    emit Saved();
     return true;
 }
 

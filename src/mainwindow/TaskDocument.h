@@ -43,9 +43,10 @@ struct TTaskWindow {
     std::function<void()> ForgetCalculation;
 };
 
-// Keeps the window's task in a file: opening and saving through the file
-// dialog, files dropped on the window, the file of the command line, and the
-// question before a kept task that has changed is closed or replaced.
+// Keeps the window's task in a file: a new task, opening and saving through
+// the file dialog, files dropped on the window, the file of the command
+// line, and the question before a kept task that has changed is closed or
+// replaced.
 // A task is kept once it was opened or saved.
 class TaskDocument : public QObject {
     Q_OBJECT
@@ -53,8 +54,9 @@ class TaskDocument : public QObject {
 public:
     TaskDocument(TTaskWindow window, QObject* parent);
 
-    // Ctrl+O, Ctrl+S and Ctrl+Shift+S from every window of the program;
-    // also the last items of both tables' menus.
+    // Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Shift+S from every window of the
+    // program; also the last items of both tables' menus.
+    QAction* NewAction;
     QAction* OpenAction;
     QAction* SaveAction;
     QAction* SaveAsAction;
@@ -75,6 +77,9 @@ public:
     // (after opening's own commands) or saved.
     bool Changed() const;
 
+    // The window as it started, holding no file, once a changed task was
+    // asked about; false when the user cancelled or the task was not saved.
+    bool New();
     // A bad file gets an error box and changes nothing. A changed task is
     // asked about before it is replaced.
     void Open(const QString& path);
@@ -95,6 +100,10 @@ public:
 signals:
     // Another task's experts took the place of those there were.
     void ExpertsReplaced();
+    // The window's texts were written to Path().
+    void Saved();
+    // "Новая задача" put the window as it started in the task's place.
+    void NewTaskShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,12 +111,17 @@ protected:
 private:
     bool AskToSave();
     void Show(const TTask& task);
+    // The task's texts, counts and experts in the window, the charts emptied
+    // and the calculation forgotten; no command is run.
+    void Fill(const TTask& task);
     bool Write(const QString& path);
     bool TakeDrag(QWidget* target, QEvent* event);
 
     TTaskWindow window_;
     QString path_;
     TTask kept_;
+    // The texts the window started with.
+    TTask start_;
     // The task's experts, the shown one's texts being the window's whatever
     // they say here: until the experts can be changed in a window, those of
     // the file last opened, so that saving it again keeps them.

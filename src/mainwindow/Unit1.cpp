@@ -267,6 +267,17 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
                  Analysis.Forget();
              }},
         this);
+    // The texts calculated, once saved, are that file's task, and the report
+    // takes its name; a file written with other texts does not hold them.
+    connect(Task, &TaskDocument::Saved, this, [this] {
+        if (Task->WindowTask().SameTexts(calculatedTask_))
+            calculatedName_ = TaskName();
+    });
+    // A new task's only expert needs no window of its experts.
+    connect(Task, &TaskDocument::NewTaskShown, this, [this] {
+        if (experts_)
+            experts_->close();
+    });
 }
 
 TForm1::~TForm1()
@@ -298,7 +309,7 @@ void TForm1::RunCalculation()
                                      experts[std::size_t(Task->ShownExpert())].Name);
     }
     calculatedTask_ = Task->WindowTask();
-    calculatedName_ = Task->Path().isEmpty() ? QStringLiteral("Без имени") : QFileInfo(Task->Path()).fileName();
+    calculatedName_ = TaskName();
     inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
 }
 
@@ -313,6 +324,11 @@ void TForm1::OpenExperts()
         connect(Task, &TaskDocument::ExpertsReplaced, experts_, &ExpertsWindow::Refresh);
     }
     experts_->Open();
+}
+
+QString TForm1::TaskName() const
+{
+    return Task->Path().isEmpty() ? QStringLiteral("Без имени") : QFileInfo(Task->Path()).fileName();
 }
 
 TReportSource TForm1::ReportSource()

@@ -110,9 +110,12 @@ private:
     void ActivateOnce();
     void ApplyOuterSize();
     void DrawScale(bool writeMiddles);
+    // The file name of the task, or "Без имени".
+    QString TaskName() const;
 
     InputTrace* inputs_;
-    // The task as it stood at the last "Расчет", and its name then.
+    // The task as it stood at the last "Расчет", and its name: the task's
+    // then, or the file's it was saved to since with these texts.
     TTask calculatedTask_;
     QString calculatedName_;
     ResultsWindow* results_ = nullptr;

@@ -3,19 +3,28 @@
 #include "AnalysisTable.h"
 #include "TextLine.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 IndicesView::IndicesView(QWidget* parent) : QWidget(parent)
 {
     Table = MakeAnalysisTable(AnalysisTexts::IndexHeads(), QStringLiteral("Индексы ранжирования"), this);
-    // As wide as its columns: the page scrolls sideways, not the table,
-    // whose last row a scroll bar would cover.
+    // As wide as its columns, in a strip of its own that scrolls sideways
+    // where the page is narrower, its scroll bar under the last row rather
+    // than over it; the lines wrap at the page's width.
     Table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableStrip_ = new QScrollArea(this);
+    tableStrip_->setFrameShape(QFrame::NoFrame);
+    tableStrip_->setWidgetResizable(true);
+    tableStrip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableStrip_->setWidget(Table);
+    connect(tableStrip_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &IndicesView::FitStrip);
     Agreement = new TextLine(this);
     Line = new TextLine(this);
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* widget : std::initializer_list<QWidget*>{Line, Table, Agreement})
+    for (QWidget* widget : std::initializer_list<QWidget*>{Line, tableStrip_, Agreement})
         layout->addWidget(widget);
     layout->addStretch(1);
     ShowLine({});
@@ -26,6 +35,7 @@ void IndicesView::ShowLine(const QString& line)
     Line->setText(line);
     Line->setVisible(true);
     Table->setVisible(false);
+    tableStrip_->setVisible(false);
     Agreement->setVisible(false);
 }
 
@@ -35,6 +45,7 @@ void IndicesView::ShowIndices(const AnalysisTexts::TIndexRankings& rankings)
     Line->setVisible(false);
     RewriteNumbers();
     Table->setVisible(true);
+    tableStrip_->setVisible(true);
     Agreement->setVisible(true);
 }
 
@@ -45,8 +56,15 @@ void IndicesView::RewriteNumbers()
     for (int alternative = 1; alternative <= alternatives; ++alternative)
         SetTableRow(*Table, alternative - 1, AnalysisTexts::IndexRow(alternative, rankings_));
     Table->setMinimumWidth(FitTableHeight(*Table) + 2 * Table->frameWidth());
+    FitStrip();
     Agreement->setText(AnalysisTexts::IndicesLine(rankings_));
     Agreement->setAccessibleName(Agreement->text());
+}
+
+void IndicesView::FitStrip()
+{
+    const QScrollBar& bar = *tableStrip_->horizontalScrollBar();
+    tableStrip_->setFixedHeight(Table->minimumHeight() + (bar.maximum() > 0 ? bar.sizeHint().height() : 0));
 }
 
 QString IndicesView::DataText() const

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QScrollArea;
 class QTableWidget;
 class TextLine;
 
@@ -31,5 +32,9 @@ public:
     TextLine* Line;
 
 private:
+    // As tall as the table, and its scroll bar where it shows.
+    void FitStrip();
+
+    QScrollArea* tableStrip_;
     AnalysisTexts::TIndexRankings rankings_;
 };

@@ -138,15 +138,14 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
 
 void ResultsWindow::Open()
 {
-    const bool first = !placed_;
-    if (first) {
-        // Its own frame is known once it is shown; the owner's is a fair
-        // guess until then, so that it does not show up elsewhere first.
-        PlaceBesideOwner(SeenFrame(*owner_));
+    // Placed at every opening, as the owner may have moved since it closed.
+    if (!isVisible()) {
+        // Its own frame is known once it is shown; until then the one it had
+        // last, or the owner's the first time, is a fair guess, so that it
+        // does not show up elsewhere first.
+        PlaceBesideOwner(placed_ ? placedFrame_ : SeenFrame(*owner_));
         placed_ = true;
-    }
-    show();
-    if (first) {
+        show();
         placedFrame_ = SeenFrame(*this);
         PlaceBesideOwner(placedFrame_);
     }

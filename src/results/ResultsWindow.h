@@ -53,8 +53,8 @@ public:
     // Room for the contributions' chart, whichever page is shown.
     QSize sizeHint() const override;
 
-    // Shows the window, the first time sized for its table and placed beside
-    // its owner where the screen has room; raises it when shown.
+    // Shows the window sized for its table and placed beside its owner where
+    // the screen has room, at every opening; one shown is only raised.
     void Open();
 
 protected:

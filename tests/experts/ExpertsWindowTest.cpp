@@ -87,6 +87,36 @@ private slots:
         QCOMPARE(form->Task->Experts()[1].Weight, "0,5");
     }
 
+    // Closed and opened again after the main window moved, it is placed
+    // anew beside it, as a first opening there places it; one still open is
+    // only raised, where it stands.
+    void reopenedBesideTheMovedMainWindow()
+    {
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        const QRect first = experts.frameGeometry();
+        experts.close();
+        const QPoint moved(400, 50);
+        form->move(moved);
+        QTRY_COMPARE(form->frameGeometry().topLeft(), moved);
+        form->ExpertsCommand->trigger();
+        QVERIFY(experts.isVisible());
+        const QRect reopened = experts.frameGeometry();
+        QVERIFY(reopened != first);
+        QVERIFY(!reopened.intersects(form->frameGeometry()));
+
+        const std::unique_ptr<TForm1> fresh = OpenForm();
+        fresh->move(moved);
+        QTRY_COMPARE(fresh->frameGeometry().topLeft(), moved);
+        fresh->OpenExperts();
+        QCOMPARE(reopened, fresh->Experts()->frameGeometry());
+
+        experts.move(experts.pos() + QPoint(40, 30));
+        QTRY_COMPARE(experts.frameGeometry().topLeft(), reopened.topLeft() + QPoint(40, 30));
+        form->ExpertsCommand->trigger();
+        QCOMPARE(experts.frameGeometry().topLeft(), reopened.topLeft() + QPoint(40, 30));
+    }
+
     // Never the last; asked first where the expert has texts; the shown one
     // removed shows the one above it.
     void removingAsksWhereThereAreTexts()

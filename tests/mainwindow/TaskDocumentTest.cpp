@@ -4,6 +4,9 @@
 #include "components/chart/ChartImage.h"
 #include "components/dialogs/FileDialog.h"
 #include "components/dialogs/SaveQuestion.h"
+#include "experts/ExpertsWindow.h"
+#include "results/ResultsWindow.h"
+#include "results/TextLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -652,6 +656,170 @@ private slots:
         QCOMPARE(boxes.Texts(), QStringList());
     }
 
+    // The report is named after the task whose texts the last "Расчет"
+    // read, however that task was opened or saved since: each step names a
+    // file of the folder, a and b being two example tasks.
+    void theReportIsNamedAfterTheCalculatedTask_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("dropped after Ctrl+O") << "open a, drop b"
+                                              << "b.quorvane"
+                                              << "b.pdf";
+        QTest::newRow("given at start") << "start b"
+                                        << "b.quorvane"
+                                        << "b.pdf";
+        QTest::newRow("opened after saving as") << "open b, save as copy, open a"
+                                                << "a.quorvane"
+                                                << "a.pdf";
+        QTest::newRow("opened after saving on the question") << "two grades, open a saving as new"
+                                                             << "a.quorvane"
+                                                             << "a.pdf";
+        QTest::newRow("saved as after the click") << "open a, save as copy"
+                                                  << "copy.quorvane"
+                                                  << "copy.pdf";
+        QTest::newRow("changed, calculated, saved as") << "open a, type, calculate, save as copy"
+                                                       << "copy.quorvane"
+                                                       << "copy.pdf";
+        // The file saved holds other texts than those calculated.
+        QTest::newRow("changed after the click, saved as") << "open a, type, save as copy"
+                                                           << "a.quorvane"
+                                                           << "a.pdf";
+        QTest::newRow("untitled, calculated, saved") << "two grades, calculate, save new"
+                                                     << "new.quorvane"
+                                                     << "new.pdf";
+        QTest::newRow("untitled") << "two grades, calculate"
+                                  << "Без имени"
+                                  << "отчет.pdf";
+    }
+    void theReportIsNamedAfterTheCalculatedTask()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, named);
+        QFETCH(QString, offered);
+        ErrorBoxes boxes;
+        QVERIFY(QFile::copy(Example("convolution-example.quorvane"), folder->filePath("a.quorvane")));
+        QVERIFY(QFile::copy(Example("clear-winner.quorvane"), folder->filePath("b.quorvane")));
+        const auto file = [this](const QString& name) { return folder->filePath(name); };
+        const auto task = [this](const QString& name) { return folder->filePath(name + ".quorvane"); };
+        for (const QString& step : steps.split(", ")) {
+            const QString last = step.section(' ', -1);
+            if (step.startsWith("open ") && step.contains(" saving as ")) {
+                Questions questions("Сохранить");
+                FileDialogs dialogs({task(step.section(' ', 1, 1)), file(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_O, Qt::ControlModifier);
+                QCOMPARE(dialogs.shown.size(), 2);
+            } else if (step.startsWith("open ")) {
+                FileDialogs dialogs({task(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_O, Qt::ControlModifier);
+            } else if (step.startsWith("drop ")) {
+                QMimeData data;
+                DropFile(data, task(last));
+                QVERIFY(Drop(form->ClientArea, {300, 10}, data));
+                QTRY_COMPARE(form->Task->Path(), task(last));
+            } else if (step.startsWith("start ")) {
+                form = std::make_unique<TForm1>();
+                form->Task->OpenWhenActivated(task(last));
+                form->show();
+                QTRY_COMPARE(form->Task->Path(), task(last));
+            } else if (step.startsWith("save as ")) {
+                FileDialogs dialogs({file(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            } else if (step.startsWith("save ")) {
+                FileDialogs dialogs({file(last)});
+                QTest::keyClick(form->LabeledEdit1, Qt::Key_S, Qt::ControlModifier);
+            } else if (step == "two grades") {
+                TypeTwoGradeTask(*form);
+            } else if (step == "type") {
+                form->StringGrid1->SetCells(1, 2, "2");
+            } else if (step == "calculate") {
+                form->Button2->click();
+            } else {
+                QFAIL(qPrintable("no such step: " + step));
+            }
+            QVERIFY2(boxes.Texts().isEmpty(), qPrintable(step + ": " + boxes.Texts().join('\n')));
+        }
+        QVERIFY(form->Calculation.Complete());
+        QCOMPARE(form->ReportSource().TaskName, named);
+        FileDialogs report({QString()});
+        form->SaveReportCommand->trigger();
+        QCOMPARE(report.shown.size(), 1);
+        QCOMPARE(QFileInfo(report.shown[0].offered).fileName(), offered);
+    }
+
+    // "Новая задача" asks about a changed task first, then puts the window
+    // as it started in its place: the counts and cells, one expert, no
+    // curves, the results forgotten and the experts window closed. It holds
+    // no file, so that closing it asks nothing.
+    void aNewTaskIsTheWindowAsItStarted()
+    {
+        ErrorBoxes boxes;
+        const QString path = folder->filePath("task.quorvane");
+        QVERIFY(QFile::copy(Example("clear-winner.quorvane"), path));
+        form->Task->Open(path);
+        std::vector<TExpert> experts = form->Task->Experts();
+        experts.push_back(experts.front());
+        experts.back().Name = "Анна";
+        experts.back().Ratings[0][0] = "1";
+        form->Task->SetExperts(experts, 1);
+        form->Button2->click();
+        // As a wheel or a drag zooms it.
+        form->Chart2->xAxis->setRange(1, 2);
+        QVERIFY(!form->Chart2->AutomaticRange());
+        form->OpenResults();
+        ResultsWindow& results = *form->Results();
+        const int groupTab = results.Tabs()->indexOf(results.GroupPage());
+        QTRY_VERIFY(results.Tabs()->isTabVisible(groupTab));
+        form->OpenExperts();
+        QVERIFY(form->Experts()->isVisible());
+        {
+            Questions questions("Отмена");
+            QTest::keyClick(form->LabeledEdit3, Qt::Key_N, Qt::ControlModifier);
+            QCOMPARE(questions.asked, QStringList({"Сохранить изменения в задаче «task.quorvane»?"}));
+            QCOMPARE(form->Task->Path(), path);
+            QCOMPARE(form->Task->Experts().size(), 2u);
+            QVERIFY(form->Calculation.Complete());
+            QVERIFY(form->Experts()->isVisible());
+        }
+        {
+            Questions questions("Сохранить");
+            QTest::keyClick(form->LabeledEdit3, Qt::Key_N, Qt::ControlModifier);
+            QCOMPARE(questions.asked.size(), 1);
+        }
+        QCOMPARE(ReadTaskFile(path).ExpertCount(), 2);
+
+        const std::unique_ptr<TForm1> fresh = OpenForm();
+        QVERIFY(ShownBy(*form) == ShownBy(*fresh));
+        QCOMPARE(form->Task->Path(), "");
+        QVERIFY(!form->Task->Changed());
+        const std::vector<TExpert> one = form->Task->Experts();
+        QCOMPARE(one.size(), 1u);
+        QCOMPARE(one[0].Name, "Эксперт 1");
+        QCOMPARE(one[0].Weight, "1");
+        QVERIFY(form->Chart1->AutomaticRange() && form->Chart2->AutomaticRange());
+        QCOMPARE(form->focusWidget(), static_cast<QWidget*>(form->LabeledEdit1));
+        QVERIFY(!form->Experts()->isVisible());
+        // Every tab of the results as a window that saw no "Расчет" shows it.
+        fresh->OpenResults();
+        QTRY_VERIFY(!results.Tabs()->isTabVisible(groupTab));
+        QVERIFY(results.ExpertLine()->isHidden());
+        for (int tab = 0; tab < groupTab; ++tab) {
+            results.Tabs()->setCurrentIndex(tab);
+            fresh->Results()->Tabs()->setCurrentIndex(tab);
+            QCOMPARE(results.ShownData(), fresh->Results()->ShownData());
+        }
+        QVERIFY(results.ShownData().contains("Нажмите «Расчет»"));
+
+        // Unchanged, it is not asked about; typed in, it closes at once.
+        Questions questions;
+        form->Task->NewAction->trigger();
+        form->StringGrid1->SetCells(1, 2, "3");
+        QVERIFY(form->close());
+        QCOMPARE(questions.asked, QStringList());
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
     void bothTablesMenusEndWithTheTaskCommands()
     {
         for (TStringGrid* grid : {form->StringGrid1, form->StringGrid2}) {
@@ -659,10 +827,10 @@ private slots:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->isSeparator() ? "—" : action->text());
-            QCOMPARE(texts, QStringList({"Копировать", "Вставить", "Очистить", "—", "Открыть задачу…",
-                                         "Сохранить задачу", "Сохранить задачу как…"}));
+            QCOMPARE(texts, QStringList({"Копировать", "Вставить", "Очистить", "—", "Новая задача",
+                                         "Открыть задачу…", "Сохранить задачу", "Сохранить задачу как…"}));
             FileDialogs dialogs({""});
-            menu->actions()[4]->trigger();
+            menu->actions()[5]->trigger();
             QCOMPARE(dialogs.shown.size(), 1);
             QCOMPARE(dialogs.shown[0].mode, QFileDialog::AcceptOpen);
         }

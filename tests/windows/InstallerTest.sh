@@ -52,15 +52,25 @@ window_shown() {
   return 1
 }
 
+# The files the user gets, from the installer beside its uninstaller and in
+# the zip's one folder: those the build stages, no more and no fewer.
+packaged=(LICENSE-FreeFont.txt LICENSE-Liberation.txt LICENSE.txt README.txt quorvane.exe)
+# The paths of everything in FOLDER, sorted, one a line.
+files_in() { (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort); }
+names() { printf '%s\n' "$@" | LC_ALL=C sort; }
+# FOLDER holds the packaged files as staged, and EXTRA; nothing else.
+check_packaged() {  # FOLDER [EXTRA...]
+  [ "$(files_in "$STAGE")" = "$(names "${packaged[@]}")" ] || fail "the build stages: $(files_in "$STAGE" | paste -sd ' ')"
+  [ "$(files_in "$1")" = "$(names "${packaged[@]}" "${@:2}")" ] || fail "$1 holds: $(files_in "$1" | paste -sd ' ')"
+  for file in "${packaged[@]}"; do
+    cmp -s "$1/$file" "$STAGE/$file" || fail "$1/$file differs from the packaged one"
+  done
+}
+
 check_installed() {  # FOLDER (Windows path under C:)
   local folder=$drive_c/${1#C:\\}
   folder=${folder//\\//}
-  for file in quorvane.exe LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt README.txt uninstall.exe; do
-    [ -f "$folder/$file" ] || fail "$folder/$file is missing"
-  done
-  for file in LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt; do
-    cmp -s "$folder/$file" "$STAGE/$file" || fail "the installed $file differs from the packaged one"
-  done
+  check_packaged "$folder" uninstall.exe
   [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
   # The shortcut's target path is kept in it as text.
   strings -a "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" ||
@@ -184,11 +194,10 @@ uninstall)
   [ -z "$(entry)" ] && [ "$(entries)" = 0 ] || fail "the uninstall key is left"
   ;;
 zip)
-  listing=$(cmake -E tar tf "$ZIP" | grep -v '/$' | sort)
-  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt README.txt quorvane.exe | sort)
-  [ "$listing" = "$expected" ] || fail "the zip holds: $listing"
   rm -rf "$WORK/zip" && mkdir -p "$WORK/zip"
   (cd "$WORK/zip" && cmake -E tar xf "$ZIP")
+  [ "$(ls -A "$WORK/zip")" = "quorvane-$VERSION-win64" ] || fail "the zip holds: $(files_in "$WORK/zip" | paste -sd ' ')"
+  check_packaged "$WORK/zip/quorvane-$VERSION-win64"
   check_window "Z:${WORK//\//\\}\\zip\\quorvane-$VERSION-win64\\quorvane.exe"
   ;;
 *)

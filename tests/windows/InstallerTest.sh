@@ -6,8 +6,8 @@
 #
 # From the test: WINE (the Wine wrapper), WINEPREFIX (the installer's own
 # prefix), QUORVANE_DISPLAY_FILE, SETUP, ZIP, STAGE (the packaged files),
-# PROBE (WindowProbe.exe), HELD (HeldOpen.exe), EXAMPLE (a task file), WORK
-# (a scratch folder), VERSION.
+# PROBE (WindowProbe.exe), HELD (HeldOpen.exe), PAGES (InstallerPages.exe),
+# EXAMPLE (a task file), WORK (a scratch folder), VERSION.
 set -euo pipefail
 
 step=$1
@@ -95,6 +95,31 @@ check_window() {
   grep -qx 'exit code: 0' <<<"$report" || fail "the program did not end with exit code 0"
 }
 
+# Installs again through the installer's pages, every default taken, the
+# last page's "Запустить Quorvane" included; Wine's trace of the calls to
+# CreateProcessWithTokenW goes to $WORK/trace. With `shell`, a window stands
+# in for Explorer's as the shell's window.
+finish_page_run() {  # [shell]
+  # The program started stays open: whatever happens, it ends with the test.
+  trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  local report
+  report=$(QUORVANE_WINEDEBUG=-all,fixme+advapi "$WINE" "$PAGES" "$(wine winepath -w "$SETUP" | tr -d '\r')" "$@" \
+    2>"$WORK/trace" | tr -d '\r') || fail "going through the installer's pages failed: $report"
+  echo "$report"
+  grep -qx 'button: &Готово' <<<"$report" || fail "the installer did not reach its last page"
+  grep -qx 'run box: checked' <<<"$report" || fail "the last page's box to start the program is not checked"
+  grep -qx 'exit code: 0' <<<"$report" || fail "the installer did not end with exit code 0"
+  window_shown || fail "the last page started no program"
+  # The registry reaches its file only once the program has ended.
+  check_packaged "$drive_c/Program Files/Quorvane" uninstall.exe
+}
+# The trace's lines of a call that gave a token to start the installed
+# program.
+started_with_token() {
+  grep -E 'CreateProcessWithTokenW [0-9A-F]*[1-9A-F][0-9A-F]* ' "$WORK/trace" |
+    grep -F 'L"\"C:\\Program Files\\Quorvane\\quorvane.exe\""'
+}
+
 case $step in
 prefix)
   rm -rf "$WINEPREFIX" "$WORK"
@@ -126,6 +151,22 @@ entry)
   ;;
 run)
   check_window 'C:\Program Files\Quorvane\quorvane.exe'
+  ;;
+run-from-finish-page)
+  # Where no shell runs (Wine has no shell window of its own) the program is
+  # started as the installer runs.
+  finish_page_run
+  ! started_with_token >/dev/null || fail "a token was given without a shell to take it from"
+  ;;
+run-from-finish-page-as-user)
+  # Windows' shell window is Explorer's, which runs as the user who signed
+  # in: the program gets a copy of that process's token, not the elevated
+  # installer's, so that it takes files dropped from Explorer. Wine runs
+  # every program elevated, and its CreateProcessWithTokenW starts the
+  # program with the caller's token whatever it is given, saying so in its
+  # trace: what shows here is the token handed over for the program.
+  finish_page_run shell
+  started_with_token || fail "the program was not started with a token: $(cat "$WORK/trace")"
   ;;
 open-task)
   # As a double click in Explorer opens it: through the file type.

@@ -17,7 +17,7 @@ set(LAYERS
   "calculation:         fuzzy base"
   "platform:            fuzzy base"
   "results:             fuzzy base components/* calculation platform"
-  "report:              fuzzy base components/* calculation results"
+  "report:              fuzzy base components/* calculation platform results"
   "experts:             fuzzy base components/* platform"
   "mainwindow:          fuzzy base components/* calculation platform results report experts"
   "app:                 *"

@@ -26,9 +26,12 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -56,6 +59,17 @@ private:
 constexpr QRect OuterGeometry(26, 96, 806, 511);
 // The right-most and bottom-most control edges: below this the client scrolls.
 constexpr QSize ControlsExtent(753, 457);
+
+// The designed place where the whole window fits the room its screen gives
+// windows; on a smaller screen, moved up and left just as far as it takes to
+// fit, and to the room's top-left corner where even that does not.
+QPoint OuterPlace(const QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(OuterGeometry.topLeft());
+    const QRect room = (screen ? screen : window.screen())->availableGeometry();
+    return {std::max(room.left(), std::min(OuterGeometry.left(), room.right() + 1 - OuterGeometry.width())),
+            std::max(room.top(), std::min(OuterGeometry.top(), room.bottom() + 1 - OuterGeometry.height()))};
+}
 
 int IntegerIn(const TLabeledEdit* edit)
 {
@@ -123,7 +137,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     ClientArea->setMinimumSize(ControlsExtent);
     setWidgetResizable(true);
     setWidget(ClientArea);
-    move(OuterGeometry.topLeft());
+    move(OuterPlace(*this));
     resize(OuterGeometry.size());
 
     QWidget* client = ClientArea;
@@ -484,5 +498,5 @@ void TForm1::ApplyOuterSize()
     // resize() sets the client size; the frame is known once shown.
     const TSeenFrame frame = SeenFrame(*this);
     resize(OuterGeometry.size() - frame.Size);
-    move(OuterGeometry.topLeft() + frame.Offset);
+    move(OuterPlace(*this) + frame.Offset);
 }

@@ -13,6 +13,7 @@
 #include "components/dialogs/FileDialog.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
+#include "platform/ReportFont.h"
 #include "results/AnalysisTable.h"
 #include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
@@ -24,10 +25,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -440,19 +439,6 @@ void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TR
     WriteGroup(text, source);
 }
 
-// The report's own fonts, where the program carries them (on Windows),
-// registered once, when the first report is made rather than at start-up.
-void RegisterReportFonts()
-{
-    static const bool registered = [] {
-        const QDir fonts(QStringLiteral(":/report-fonts"));
-        for (const QString& file : fonts.entryList(QDir::Files))
-            QFontDatabase::addApplicationFont(fonts.filePath(file));
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace
 
 bool HasReport(const TReportSource& source)
@@ -462,7 +448,6 @@ bool HasReport(const TReportSource& source)
 
 void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
 {
-    RegisterReportFonts();
     QPainter painter(&device);
     if (!painter.isActive())
         throw fuzzy::Exception("the page cannot be drawn");
@@ -470,7 +455,7 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
     document.setDocumentMargin(0);
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(ReportFontFamily());
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     const QFontMetricsF metrics(font, &device);

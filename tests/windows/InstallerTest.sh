@@ -6,8 +6,8 @@
 #
 # From the test: WINE (the Wine wrapper), WINEPREFIX (the installer's own
 # prefix), QUORVANE_DISPLAY_FILE, SETUP, ZIP, STAGE (the packaged files),
-# PROBE (WindowProbe.exe), HELD (HeldOpen.exe), EXAMPLE (a task file), WORK
-# (a scratch folder), VERSION.
+# PROBE (WindowProbe.exe), HELD (HeldOpen.exe), PAGES (InstallerPages.exe),
+# EXAMPLE (a task file), WORK (a scratch folder), VERSION.
 set -euo pipefail
 
 step=$1
@@ -52,15 +52,25 @@ window_shown() {
   return 1
 }
 
+# The files the user gets, from the installer beside its uninstaller and in
+# the zip's one folder: those the build stages, no more and no fewer.
+packaged=(LICENSE-FreeFont.txt LICENSE-Liberation.txt LICENSE.txt README.txt quorvane.exe)
+# The paths of everything in FOLDER, sorted, one a line.
+files_in() { (cd "$1" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort); }
+names() { printf '%s\n' "$@" | LC_ALL=C sort; }
+# FOLDER holds the packaged files as staged, and EXTRA; nothing else.
+check_packaged() {  # FOLDER [EXTRA...]
+  [ "$(files_in "$STAGE")" = "$(names "${packaged[@]}")" ] || fail "the build stages: $(files_in "$STAGE" | paste -sd ' ')"
+  [ "$(files_in "$1")" = "$(names "${packaged[@]}" "${@:2}")" ] || fail "$1 holds: $(files_in "$1" | paste -sd ' ')"
+  for file in "${packaged[@]}"; do
+    cmp -s "$1/$file" "$STAGE/$file" || fail "$1/$file differs from the packaged one"
+  done
+}
+
 check_installed() {  # FOLDER (Windows path under C:)
   local folder=$drive_c/${1#C:\\}
   folder=${folder//\\//}
-  for file in quorvane.exe LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt README.txt uninstall.exe; do
-    [ -f "$folder/$file" ] || fail "$folder/$file is missing"
-  done
-  for file in LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt; do
-    cmp -s "$folder/$file" "$STAGE/$file" || fail "the installed $file differs from the packaged one"
-  done
+  check_packaged "$folder" uninstall.exe
   [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
   # The shortcut's target path is kept in it as text.
   strings -a "$shortcut" | grep -qiF "${1#C:}\\quorvane.exe" ||
@@ -83,6 +93,31 @@ check_window() {
   grep -qxF "caption: $caption" <<<"$report" || fail "no window with the program's caption"
   grep -qx 'outer: 806 x 511' <<<"$report" || fail "the window's outer size is not 806 x 511"
   grep -qx 'exit code: 0' <<<"$report" || fail "the program did not end with exit code 0"
+}
+
+# Installs again through the installer's pages, every default taken, the
+# last page's "Запустить Quorvane" included; Wine's trace of the calls to
+# CreateProcessWithTokenW goes to $WORK/trace. With `shell`, a window stands
+# in for Explorer's as the shell's window.
+finish_page_run() {  # [shell]
+  # The program started stays open: whatever happens, it ends with the test.
+  trap 'WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+  local report
+  report=$(QUORVANE_WINEDEBUG=-all,fixme+advapi "$WINE" "$PAGES" "$(wine winepath -w "$SETUP" | tr -d '\r')" "$@" \
+    2>"$WORK/trace" | tr -d '\r') || fail "going through the installer's pages failed: $report"
+  echo "$report"
+  grep -qx 'button: &Готово' <<<"$report" || fail "the installer did not reach its last page"
+  grep -qx 'run box: checked' <<<"$report" || fail "the last page's box to start the program is not checked"
+  grep -qx 'exit code: 0' <<<"$report" || fail "the installer did not end with exit code 0"
+  window_shown || fail "the last page started no program"
+  # The registry reaches its file only once the program has ended.
+  check_packaged "$drive_c/Program Files/Quorvane" uninstall.exe
+}
+# The trace's lines of a call that gave a token to start the installed
+# program.
+started_with_token() {
+  grep -E 'CreateProcessWithTokenW [0-9A-F]*[1-9A-F][0-9A-F]* ' "$WORK/trace" |
+    grep -F 'L"\"C:\\Program Files\\Quorvane\\quorvane.exe\""'
 }
 
 case $step in
@@ -116,6 +151,22 @@ entry)
   ;;
 run)
   check_window 'C:\Program Files\Quorvane\quorvane.exe'
+  ;;
+run-from-finish-page)
+  # Where no shell runs (Wine has no shell window of its own) the program is
+  # started as the installer runs.
+  finish_page_run
+  ! started_with_token >/dev/null || fail "a token was given without a shell to take it from"
+  ;;
+run-from-finish-page-as-user)
+  # Windows' shell window is Explorer's, which runs as the user who signed
+  # in: the program gets a copy of that process's token, not the elevated
+  # installer's, so that it takes files dropped from Explorer. Wine runs
+  # every program elevated, and its CreateProcessWithTokenW starts the
+  # program with the caller's token whatever it is given, saying so in its
+  # trace: what shows here is the token handed over for the program.
+  finish_page_run shell
+  started_with_token || fail "the program was not started with a token: $(cat "$WORK/trace")"
   ;;
 open-task)
   # As a double click in Explorer opens it: through the file type.
@@ -184,11 +235,10 @@ uninstall)
   [ -z "$(entry)" ] && [ "$(entries)" = 0 ] || fail "the uninstall key is left"
   ;;
 zip)
-  listing=$(cmake -E tar tf "$ZIP" | grep -v '/$' | sort)
-  expected=$(printf "quorvane-$VERSION-win64/%s\n" LICENSE.txt LICENSE-FreeFont.txt LICENSE-Liberation.txt README.txt quorvane.exe | sort)
-  [ "$listing" = "$expected" ] || fail "the zip holds: $listing"
   rm -rf "$WORK/zip" && mkdir -p "$WORK/zip"
   (cd "$WORK/zip" && cmake -E tar xf "$ZIP")
+  [ "$(ls -A "$WORK/zip")" = "quorvane-$VERSION-win64" ] || fail "the zip holds: $(files_in "$WORK/zip" | paste -sd ' ')"
+  check_packaged "$WORK/zip/quorvane-$VERSION-win64"
   check_window "Z:${WORK//\//\\}\\zip\\quorvane-$VERSION-win64\\quorvane.exe"
   ;;
 *)

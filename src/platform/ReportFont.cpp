@@ -1,0 +1,6 @@
+#include "ReportFont.h"
+
+QString ReportFontFamily()
+{
+    return QStringLiteral("Liberation Sans");
+}

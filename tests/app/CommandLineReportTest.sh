@@ -188,5 +188,20 @@ else
   # Windows' own way to ask for help.
   run "/?"
   [ "$status" -eq 0 ] && grep -q -- '--report' "$work/out" || fail "/?: $status '$out' '$err'"
+  # The console's output code page, as the shell that started the program
+  # sees it afterwards: the program started from cmd in a terminal, as a
+  # child (Wine gives it cmd's console) and through "start /wait" (it
+  # attaches to that console itself).
+  if [ -n "${CODE_PAGE_PROBE:-}" ]; then
+    windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+    exe=$(windows_path "$program") probe=$(windows_path "$CODE_PAGE_PROBE")
+    line="chcp 437 >nul & $probe & $exe --version & $probe & start /wait $exe --version & $probe"
+    line+=" & start /wait $exe --bogus & $probe"
+    WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' \
+      timeout 120 script -qec "'$QUORVANE_WINE64' cmd /c \"$line\"" "$work/console" </dev/null >/dev/null || true
+    # Drawn on the terminal character by character, between cursor moves.
+    pages=$(sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' "$work/console" | tr -d '\r' | grep -xE '[0-9]+|none' | tr '\n' ' ')
+    [ "$pages" = "437 437 437 437 " ] || fail "the console's code page after the program: $pages"
+  fi
 fi
 echo "all passed"

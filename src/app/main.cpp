@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     // No "--help-all" of Qt's: the parser prints it by itself, in the
     // system's code page rather than the console's.
     const QCommandLineOption help({QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Эта справка"));
+                                  QStringLiteral("Справка по параметрам"));
     arguments.addOption(help);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Версия программы"));

@@ -15,7 +15,7 @@ run() {
   status=0
   ${LAUNCHER:-} "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
   # Windows writes its line ends as CR LF.
-  out=$(tr -d '\r' <"$work/out") err=$(tr -d '\r' <"$work/err")
+  out=$(tr -d '\r\000' <"$work/out") err=$(tr -d '\r' <"$work/err")
 }
 
 run --version
@@ -194,13 +194,13 @@ else
   # attaches to that console itself).
   if [ -n "${CODE_PAGE_PROBE:-}" ]; then
     windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-    exe=$(windows_path "$program") probe=$(windows_path "$CODE_PAGE_PROBE")
+    exe=$(windows_path "$program") probe="$(windows_path "$CODE_PAGE_PROBE") $(windows_path "$work/pages")"
     line="chcp 437 >nul & $probe & $exe --version & $probe & start /wait $exe --version & $probe"
     line+=" & start /wait $exe --bogus & $probe"
     WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' \
-      timeout 120 script -qec "'$QUORVANE_WINE64' cmd /c \"$line\"" "$work/console" </dev/null >/dev/null || true
-    # Drawn on the terminal character by character, between cursor moves.
-    pages=$(sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' "$work/console" | tr -d '\r' | grep -xE '[0-9]+|none' | tr '\n' ' ')
+      timeout 120 script -qec "'$QUORVANE_WINE64' cmd /c \"$line\"" /dev/null </dev/null >/dev/null || true
+    touch "$work/pages"
+    pages=$(tr -d '\r' <"$work/pages" | tr '\n' ' ')
     [ "$pages" = "437 437 437 437 " ] || fail "the console's code page after the program: $pages"
   fi
 fi

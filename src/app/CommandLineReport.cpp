@@ -1,5 +1,6 @@
 #include "CommandLineReport.h"
 
+#include "ReportOutput.h"
 #include "components/controls/TButton.h"
 #include "components/dialogs/ErrorBox.h"
 #include "mainwindow/TaskDocument.h"
@@ -21,6 +22,11 @@ void PrintError(const QString& text)
 
 int WriteReportFromCommandLine(const QString& task, const QString& report)
 {
+    const ReportOutput output(report, task);
+    if (const QString refusal = output.Refusal(); !refusal.isEmpty()) {
+        PrintError(BoxMessage(refusal));
+        return 1;
+    }
     int boxes = 0;
     SetErrorBoxRunner([&boxes](QMessageBox& box) {
         PrintError(box.text());
@@ -36,7 +42,7 @@ int WriteReportFromCommandLine(const QString& task, const QString& report)
     if (boxes > 0)
         return 1;
     try {
-        WriteReportPdf(form.ReportSource(), report);
+        output.Write(form.ReportSource());
     } catch (const std::exception& error) {
         PrintError(BoxMessage(ErrorMessage(error)));
         return 1;

@@ -1,9 +1,11 @@
 #include "CommandLineReport.h"
+#include "WindowArguments.h"
 #include "components/dialogs/ErrorBox.h"
 #include "fuzzy/NumberText.h"
 #include "mainwindow/TaskDocument.h"
 #include "mainwindow/Unit1.h"
 #include "platform/ApplicationIcon.h"
+#include "platform/Console.h"
 #include "platform/ControlPicturesFont.h"
 #include "platform/QtTranslations.h"
 
@@ -11,7 +13,6 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
-#include <cstring>
 
 #if defined(_WIN32)
 #include "platform/WindowsSettingsFilter.h"
@@ -21,16 +22,6 @@
 
 namespace {
 
-// Whether the command line asks for text or a file alone, no window.
-bool WithoutWindow(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--report", "--help", "-h", "-?", "--help-all", "--version", "-v"})
-            if (std::strcmp(argv[i], option) == 0 || std::strncmp(argv[i], "--report=", 9) == 0)
-                return true;
-    return false;
-}
-
 void PrintOut(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -38,23 +29,27 @@ void PrintOut(const QString& text)
     std::fflush(stdout);
 }
 
+// The arguments as the parser reads them: on Windows "/?" asks for help.
+QStringList ParsedArguments()
+{
+    QStringList arguments = QCoreApplication::arguments();
+#if defined(_WIN32)
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QStringLiteral("--"); ++i)
+        if (arguments[i] == QStringLiteral("/?"))
+            arguments[i] = QStringLiteral("--help");
+#endif
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (WithoutWindow(argc, argv)) {
-#if defined(_WIN32)
-        // A window program has no console of its own: what it prints goes
-        // to the one it was started from, unless redirected.
-        if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-            if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr || _fileno(stdout) < 0)
-                std::freopen("CONOUT$", "w", stdout);
-            if (GetStdHandle(STD_ERROR_HANDLE) == nullptr || _fileno(stderr) < 0)
-                std::freopen("CONOUT$", "w", stderr);
-            SetConsoleOutputCP(CP_UTF8);
-        }
-#else
-        // No display is needed to print or to write a file.
+    // Whatever does not start the window is answered without one: no
+    // display is needed to print or to write a file.
+    if (!StartsWindow(argc, argv)) {
+        UseStartingConsole();
+#if !defined(_WIN32)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     }
@@ -71,29 +66,40 @@ int main(int argc, char* argv[])
     // `quorvane FILE` opens a task file; with no argument the window starts
     // empty; `--report OUT FILE` writes the task's report and shows nothing.
     QCommandLineParser arguments;
-    const QCommandLineOption help = arguments.addHelpOption();
+    // No "--help-all" of Qt's: the parser prints it by itself, in the
+    // system's code page rather than the console's.
+    const QCommandLineOption help({QStringLiteral("?"), QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Справка по параметрам"));
+    arguments.addOption(help);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Версия программы"));
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Записать отчет о задаче FILE в OUT (PDF) без окна"),
-                                    QStringLiteral("OUT"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Записать отчет о задаче FILE в OUT (PDF; «-» — стандартный вывод) без окна"),
+        QStringLiteral("OUT"));
     arguments.addOption(version);
     arguments.addOption(report);
     arguments.addPositionalArgument(QStringLiteral("FILE"),
                                     QStringLiteral("Задача (*.quorvane), открываемая при запуске"),
                                     QStringLiteral("[FILE]"));
-    const QStringList wrong = [&] {
-        if (!arguments.parse(QCoreApplication::arguments()))
-            return QStringList(arguments.errorText());
+    const QString wrong = [&] {
+        if (!arguments.parse(ParsedArguments()))
+            return arguments.errorText();
         const QStringList files = arguments.positionalArguments();
         if (files.size() > 1)
-            return QStringList(QStringLiteral("Лишние аргументы: ") + files.mid(1).join(u' '));
-        if (arguments.isSet(report) && files.isEmpty())
-            return QStringList(QStringLiteral("Для --report нужна задача: --report OUT FILE"));
-        return QStringList();
+            return QStringLiteral("Лишние аргументы: ") + files.mid(1).join(u' ');
+        if (!arguments.isSet(report))
+            return QString();
+        if (arguments.values(report).size() > 1)
+            return QStringLiteral("--report указан больше одного раза: отчет пишется в один файл");
+        if (arguments.value(report).isEmpty())
+            return QStringLiteral("Для --report нужно имя файла отчета («-» — стандартный вывод)");
+        if (files.isEmpty())
+            return QStringLiteral("Для --report нужна задача: --report OUT FILE");
+        return QString();
     }();
     if (!wrong.isEmpty()) {
-        PrintError(wrong.front());
+        PrintError(wrong);
         PrintError(arguments.helpText());
         return 2;
     }

@@ -67,3 +67,16 @@ QString WriteFailure(const QString& path, QFileDevice::FileError error, bool ope
     }
     return FromKind(error, true, opening);
 }
+
+QString RefusedTarget(const QString& path)
+{
+    // Links are followed: a link to a regular file is written through.
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    if (file.isDir())
+        return QStringLiteral("это папка");
+    if (!file.isFile())
+        return QStringLiteral("это не обычный файл");
+    return {};
+}

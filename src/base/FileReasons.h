@@ -18,3 +18,10 @@ QString QuotedPath(const QString& path);
 // file's error() or, where no file object says, UnspecifiedError.
 QString ReadFailure(const QString& path, QFileDevice::FileError error, bool opening);
 QString WriteFailure(const QString& path, QFileDevice::FileError error, bool opening);
+
+// Why nothing may be written to `path` at all, asked before anything is:
+// "это папка", or "это не обычный файл" for a device, a named pipe or a
+// socket, which a save through a temporary file would replace and a write
+// in place could wait on for ever. "" for a regular file, a link to one, or
+// a name nothing bears yet.
+QString RefusedTarget(const QString& path);

@@ -6,6 +6,8 @@
 
 QString SaveWhole(const QString& path, const QByteArray& bytes)
 {
+    if (const QString why = RefusedTarget(path); !why.isEmpty())
+        return why;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return WriteFailure(path, file.error(), true);

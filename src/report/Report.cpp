@@ -492,14 +492,8 @@ QString AttachedTaskName(const QString& taskName)
     return (plain ? name : QStringLiteral("task")) + QStringLiteral(".") + QString::fromLatin1(TaskSuffix);
 }
 
-void WriteReportPdf(const TReportSource& source, const QString& path)
+QByteArray ReportPdf(const TReportSource& source)
 {
-    const auto fail = [&](const QString& why) {
-        throw fuzzy::Exception(
-            QStringLiteral("Не удалось сохранить отчет в %1: %2").arg(QuotedPath(path), why).toStdString());
-    };
-    // Made whole in memory first: the PDF writer says nothing of a write
-    // that fails.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -512,8 +506,16 @@ void WriteReportPdf(const TReportSource& source, const QString& path)
                                  QStringLiteral("application/x-quorvane-task"));
         RenderReport(source, writer);
     }
-    if (const QString why = SaveWhole(path, pdf.data()); !why.isEmpty())
-        fail(why);
+    return pdf.data();
+}
+
+void WriteReportPdf(const TReportSource& source, const QString& path)
+{
+    // Made whole in memory first: the PDF writer says nothing of a write
+    // that fails.
+    if (const QString why = SaveWhole(path, ReportPdf(source)); !why.isEmpty())
+        throw fuzzy::Exception(
+            QStringLiteral("Не удалось сохранить отчет в %1: %2").arg(QuotedPath(path), why).toStdString());
 }
 
 void SaveReportAs(const TReportSource& source, QWidget* parent)

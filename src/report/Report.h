@@ -47,6 +47,9 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device);
 // Throws fuzzy::Exception with a message naming the file and the reason.
 void WriteReportPdf(const TReportSource& source, const QString& path);
 
+// The bytes WriteReportPdf writes.
+QByteArray ReportPdf(const TReportSource& source);
+
 // The attachment's name: the task's own where it is plain ASCII, else
 // "task.quorvane".
 QString AttachedTaskName(const QString& taskName);

@@ -15,6 +15,8 @@
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 namespace {
@@ -567,6 +569,52 @@ private slots:
         QCOMPARE(Contents(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"kept.quorvane"}));
 
+#endif
+    }
+
+    // A save writes a temporary file and renames it over the old one: over
+    // a device or a named pipe, that would put a regular file in its place.
+    void savingRefusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a link to a named pipe") << "link";
+        QTest::newRow("a device") << "device";
+    }
+    void savingRefusesWhatIsNotARegularFile()
+    {
+#if !defined(Q_OS_UNIX)
+        QSKIP("named pipes and device nodes in a folder are Unix's");
+#else
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QByteArray node = QFile::encodeName(folder.filePath(QStringLiteral("node.quorvane")));
+        if (kind == "device") {
+            // /dev/null's numbers.
+            if (mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no device made: not root here");
+        } else {
+            QCOMPARE(mkfifo(node.constData(), 0666), 0);
+        }
+        QString path = QFile::decodeName(node);
+        if (kind == "link") {
+            path = folder.filePath(QStringLiteral("link.quorvane"));
+            QVERIFY(QFile::link(QFile::decodeName(node), path));
+        }
+        const auto entries = [&] {
+            return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+        struct stat was = {};
+        QCOMPARE(stat(node.constData(), &was), 0);
+
+        QCOMPARE(Message([&] { WriteTaskFile(path, OddTask()); }),
+                 "Не удалось сохранить задачу в «" + QDir::toNativeSeparators(path) + "»: это не обычный файл");
+        struct stat is = {};
+        QCOMPARE(stat(node.constData(), &is), 0);
+        QCOMPARE(is.st_ino, was.st_ino);
+        QCOMPARE(is.st_mode, was.st_mode);
+        QCOMPARE(entries(), before);
 #endif
     }
 

@@ -153,6 +153,10 @@ void SaveChartImage(QCustomPlot& chart, const QString& path)
                                               "указывает ни на PNG, ни на JPEG, ни на BMP, ни на PDF")
                                    .arg(QuotedPath(path))
                                    .toStdString());
+    // QCustomPlot writes in place: a named pipe would hold it until read.
+    if (const QString why = RefusedTarget(path); !why.isEmpty())
+        throw fuzzy::Exception(
+            QStringLiteral("Не удалось сохранить изображение в %1: %2").arg(QuotedPath(path), why).toStdString());
     const int width = chart.width();
     const int height = chart.height();
     const double ratio = chart.devicePixelRatioF();

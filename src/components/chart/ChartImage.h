@@ -22,6 +22,7 @@ void SaveChartImageAs(QCustomPlot& chart, const QString& name);
 QString ImageFileName(const QString& path, const QString& nameFilter);
 
 // In the format that the name's extension says: PNG, JPEG, BMP or PDF.
-// Throws fuzzy::Exception when the file cannot be written, or when its
-// extension names none of these formats.
+// Throws fuzzy::Exception when the file cannot be written, is not a regular
+// file (then nothing is written), or when its extension names none of these
+// formats.
 void SaveChartImage(QCustomPlot& chart, const QString& path);

@@ -21,6 +21,13 @@
 #include <map>
 #include <memory>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Plays the user of the save dialog: chooses `nameFilter`, types `name` and
@@ -59,7 +66,7 @@ private slots:
     void cleanup()
     {
         plot.reset();
-        for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
+        for (const QString& file : QDir(folder.path()).entryList(QDir::Files | QDir::System))
             QVERIFY(QFile::remove(folder.filePath(file)));
         for (const QString& inner : QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             QVERIFY(QDir(folder.filePath(inner)).removeRecursively());
@@ -261,6 +268,66 @@ private slots:
                          "»: расширение имени не указывает ни на PNG, ни на JPEG, ни на BMP, ни на PDF");
         }
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // QCustomPlot writes into the file as it is: a named pipe would hold it
+    // until someone reads, a device take the picture into the void.
+    void aPictureIsNeverWrittenIntoWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG into a named pipe") << "pipe"
+                                               << "chart.png";
+        QTest::newRow("PDF into a named pipe") << "pipe"
+                                               << "chart.pdf";
+        QTest::newRow("PNG into a device") << "device"
+                                           << "chart.png";
+    }
+    void aPictureIsNeverWrittenIntoWhatIsNotARegularFile()
+    {
+#if !defined(Q_OS_UNIX)
+        QSKIP("named pipes and device nodes in a folder are Unix's");
+#else
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const QString path = folder.filePath(name);
+        const QByteArray node = QFile::encodeName(path);
+        int reader = -1;
+        if (kind == "device") {
+            // /dev/null's numbers.
+            if (mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no device made: not root here");
+        } else {
+            QCOMPARE(mkfifo(node.constData(), 0666), 0);
+            // A reader already waiting, with room for the whole picture: a
+            // write into the pipe would neither wait nor be lost.
+            reader = open(node.constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+            fcntl(reader, F_SETPIPE_SZ, 1 << 20);
+        }
+        struct stat was = {};
+        QCOMPARE(stat(node.constData(), &was), 0);
+        QString message = QStringLiteral("no error");
+        try {
+            SaveChartImage(*plot, path);
+        } catch (const fuzzy::Exception& error) {
+            message = QString::fromStdString(error.Message());
+        }
+        char byte = 0;
+        const auto read = reader >= 0 ? ::read(reader, &byte, 1) : 0;
+        if (reader >= 0)
+            close(reader);
+
+        QCOMPARE(message, "Не удалось сохранить изображение в «" + QDir::toNativeSeparators(path) +
+                              "»: это не обычный файл");
+        QVERIFY2(read <= 0, "the picture went into the pipe");
+        struct stat is = {};
+        QCOMPARE(stat(node.constData(), &is), 0);
+        QCOMPARE(is.st_ino, was.st_ino);
+        QCOMPARE(is.st_mode, was.st_mode);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList(name));
+#endif
     }
 
 private:

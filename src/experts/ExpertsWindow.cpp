@@ -1,5 +1,6 @@
 #include "ExpertsWindow.h"
 
+#include "base/ControlCharacters.h"
 #include "components/dialogs/SaveQuestion.h"
 #include "platform/WindowFrame.h"
 
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +22,18 @@ namespace {
 
 // Between the main window's frame and this one's.
 constexpr int Gap = 4;
+
+// Draws the control characters of a weight (or of a name) as symbols, as
+// the cells draw theirs; the editor gets the text as it is.
+class VisibleControlsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return QStyledItemDelegate::displayText(WithVisibleControls(value.toString()), locale);
+    }
+};
 
 bool AllEmpty(const TExpert& expert)
 {
@@ -59,6 +73,7 @@ ExpertsWindow::ExpertsWindow(TExpertsSource source, QWidget* owner)
                             QAbstractItemView::AnyKeyPressed);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->setTabKeyNavigation(false);
+    table_->setItemDelegate(new VisibleControlsDelegate(table_));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add_);

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -85,6 +86,20 @@ private slots:
         experts.AddButton()->click();
         QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), "Анна", ExpertName(2)}));
         QCOMPARE(form->Task->Experts()[1].Weight, "0,5");
+    }
+
+    // A weight is kept as typed, its control characters drawn as symbols.
+    void weightsShowTheirControlCharacters()
+    {
+        form->OpenExperts();
+        QTableWidget& table = *form->Experts()->Table();
+        const QString weight = QStringLiteral(u"1\0\n\u202E");
+        table.item(0, 1)->setText(weight);
+        QCOMPARE(form->Task->Experts().front().Weight, weight);
+        QCOMPARE(table.item(0, 1)->text(), weight);
+        const auto* delegate = qobject_cast<QStyledItemDelegate*>(table.itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(weight, QLocale()), QStringLiteral(u"1\u2400\u240A\u2426"));
     }
 
     // Never the last; asked first where the expert has texts; the shown one

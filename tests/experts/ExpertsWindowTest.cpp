@@ -6,6 +6,7 @@
 #include "results/GroupView.h"
 #include "results/ResultsWindow.h"
 #include "results/TextLine.h"
+#include "support/NameCases.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -40,6 +41,30 @@ struct Answer {
     ~Answer() { SetSaveQuestionRunner({}); }
     QStringList asked;
 };
+
+// A box's text as it reads, without the breaks the box may put in.
+QString Unbroken(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
+// Whether a text holds a character that a label would not show as itself:
+// a control, a format character (the bidirectional ones among them), a line
+// or paragraph separator.
+bool HoldsControls(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
 
 } // namespace
 
@@ -86,6 +111,69 @@ private slots:
         experts.AddButton()->click();
         QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), "Анна", ExpertName(2)}));
         QCOMPARE(form->Task->Experts()[1].Weight, "0,5");
+    }
+
+    // The second expert renamed in place: a name the window refuses is put
+    // back, and the box names the expert, the name and the reason, the
+    // name's control characters drawn as symbols.
+    void namesTheWindowRefuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        for (const TNameCase& c : NameCases())
+            QTest::newRow(c.row) << c.name << c.fault;
+    }
+    void namesTheWindowRefuses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        const std::vector<TExpert> before = form->Task->Experts();
+        ErrorBoxes boxes;
+        experts.Table()->item(1, 0)->setText(name);
+        if (fault.isEmpty()) {
+            QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), name}));
+            QCoreApplication::processEvents();
+            QVERIFY(boxes.shown.isEmpty());
+            return;
+        }
+        QVERIFY(form->Task->Experts() == before);
+        QCOMPARE(experts.Table()->item(1, 0)->text(), ExpertName(2));
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        const QString text = Unbroken(boxes.shown.front().text);
+        QVERIFY2(text.startsWith("Эксперт «Эксперт 2» не переименован в «"), qPrintable(text));
+        QVERIFY2(text.endsWith("»: " + fault + "."), qPrintable(text));
+        QVERIFY2(!HoldsControls(text), qPrintable(text));
+    }
+
+    // Typed into the cell's editor and entered: one box, once the editor
+    // has closed, and the old name kept.
+    void aNameTypedAndRefusedIsToldOnce()
+    {
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        experts.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&experts));
+        ErrorBoxes boxes;
+        QTableWidget& table = *experts.Table();
+        table.setCurrentCell(1, 0);
+        table.editItem(table.item(1, 0));
+        auto* editor = table.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral(u"\u202EАнна"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        QTRY_VERIFY(!table.viewport()->findChild<QLineEdit*>());
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(Unbroken(boxes.shown.front().text),
+                 QStringLiteral(u"Эксперт «Эксперт 2» не переименован в «\u2426Анна»: "
+                                u"в имени знак направления письма U+202E."));
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+        QCOMPARE(table.item(1, 0)->text(), ExpertName(2));
     }
 
     // A weight is kept as typed, its control characters drawn as symbols.

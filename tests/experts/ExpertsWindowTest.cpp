@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(delegate->displayText(weight, QLocale()), QStringLiteral(u"1\u2400\u240A\u2426"));
     }
 
+    // With one expert of weight above 0 there is no agreement to tell.
+    void noConcordanceOfOneCountedExpert()
+    {
+        TypeTwoGradeTask(*form);
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        experts.Table()->item(1, 1)->setText("0");
+        form->Button2->click();
+        form->OpenResults();
+        GroupView& group = *form->Results()->Group();
+        QTRY_VERIFY(!group.Agreement->isHidden());
+        QCOMPARE(group.Agreement->text(), "Согласованность экспертов (W Кендалла): не определена.");
+        QCOMPARE(group.Places->item(0, 3)->text(), "—");
+
+        // A weight that is no number under the comma: the group's line is
+        // the program's own, wholly Russian.
+        experts.Table()->item(1, 1)->setText("1.5");
+        form->Button2->click();
+        QTRY_VERIFY(!group.Line->isHidden());
+        QCOMPARE(group.Line->text(), "Эксперт «Эксперт 2»: вес «1.5» — не число.");
+    }
+
     // Never the last; asked first where the expert has texts; the shown one
     // removed shows the one above it.
     void removingAsksWhereThereAreTexts()

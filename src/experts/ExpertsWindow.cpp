@@ -201,7 +201,8 @@ void ExpertsWindow::Remove()
                         QStringLiteral("Удалить эксперта «%1» вместе с его оценками?").arg(removed.Name),
                         QMessageBox::NoButton, this);
         QPushButton* remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        // Enter keeps the expert: only a deliberate click removes it.
+        box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
         if (AskSaveQuestion(box) != remove)
             return;
     }

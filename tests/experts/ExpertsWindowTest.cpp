@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(delegate->displayText(weight, QLocale()), QStringLiteral(u"1\u2400\u240A\u2426"));
     }
 
+    // Enter in the question before a removal keeps the expert.
+    void enterKeepsTheExpert()
+    {
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        form->StringGrid1->SetCells(1, 2, "2");
+        QString defaultText;
+        SetSaveQuestionRunner([&](QMessageBox& box) -> QAbstractButton* {
+            box.show();
+            if (box.defaultButton())
+                defaultText = box.defaultButton()->text();
+            QTest::keyClick(&box, Qt::Key_Return);
+            return box.clickedButton();
+        });
+        experts.RemoveButton()->click();
+        SetSaveQuestionRunner({});
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+        QCOMPARE(defaultText, "Отмена");
+    }
+
     // With one expert of weight above 0 there is no agreement to tell.
     void noConcordanceOfOneCountedExpert()
     {

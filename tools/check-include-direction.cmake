@@ -10,7 +10,7 @@ cmake_minimum_required(VERSION 3.25)
 set(LAYERS
   "fuzzy:"
   "base:                fuzzy"
-  "components/dialogs:  fuzzy"
+  "components/dialogs:  fuzzy base"
   "components/grid:     fuzzy base"
   "components/controls: fuzzy base"
   "components/chart:    fuzzy base components/dialogs components/controls"

@@ -1,6 +1,7 @@
 #include "TaskFile.h"
 
 #include "FileReasons.h"
+#include "NameRule.h"
 #include "QtNumberText.h"
 #include "SaveWhole.h"
 #include "fuzzy/Errors.h"
@@ -238,11 +239,16 @@ void ReadGroup(const Keys& keys, TTask& task)
         Invalid(where, QStringLiteral("в %1 нет ни одного эксперта"));
     std::vector<TExpert> experts;
     experts.reserve(std::size_t(array.size()));
+    QStringList names;
     for (qsizetype e = 0; e < array.size(); ++e) {
         const Keys expert = Keys::ObjectOf(array[e], QStringLiteral("%1[%2]").arg(where).arg(e));
         // Read in this order, so that the first fault is the one named.
         TExpert& read = experts.emplace_back();
         read.Name = expert.Text(NameKey);
+        // Each name as the window takes it, against those before it.
+        if (const QString fault = NameFault(read.Name, names); !fault.isEmpty())
+            Invalid(expert.Where(NameKey), QStringLiteral("%1 — ") + fault);
+        names << read.Name;
         read.Weight = expert.Text(WeightKey);
         read.Importance = Keys::Texts<TTask::Most>(expert.Value(ImportanceKey), expert.Where(ImportanceKey));
         read.Ratings = expert.Table<TTask::Most>(RatingsKey);

@@ -1,6 +1,10 @@
 #include "ExpertsWindow.h"
 
+#include "base/ControlCharacters.h"
+#include "base/NameRule.h"
+#include "components/dialogs/ErrorBox.h"
 #include "components/dialogs/SaveQuestion.h"
+#include "fuzzy/Errors.h"
 #include "platform/WindowFrame.h"
 
 #include <QHBoxLayout>
@@ -9,17 +13,38 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace {
 
 // Between the main window's frame and this one's.
 constexpr int Gap = 4;
+
+// Draws the control characters of a weight (or of a name) as symbols, as
+// the cells draw theirs; the editor gets the text as it is.
+class VisibleControlsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return QStyledItemDelegate::displayText(WithVisibleControls(value.toString()), locale);
+    }
+};
+
+QStringList NamesBut(const std::vector<TExpert>& experts, int left)
+{
+    QStringList names;
+    for (int e = 0; e < int(experts.size()); ++e)
+        if (e != left)
+            names << experts[std::size_t(e)].Name;
+    return names;
+}
 
 bool AllEmpty(const TExpert& expert)
 {
@@ -33,11 +58,9 @@ bool AllEmpty(const TExpert& expert)
 
 QString NewExpertName(const std::vector<TExpert>& experts)
 {
-    std::set<QString> used;
-    for (const TExpert& expert : experts)
-        used.insert(expert.Name);
+    const QStringList used = NamesBut(experts, -1);
     int number = 1;
-    while (used.count(ExpertName(number)) > 0)
+    while (!NameFault(ExpertName(number), used).isEmpty())
         ++number;
     return ExpertName(number);
 }
@@ -59,6 +82,7 @@ ExpertsWindow::ExpertsWindow(TExpertsSource source, QWidget* owner)
                             QAbstractItemView::AnyKeyPressed);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->setTabKeyNavigation(false);
+    table_->setItemDelegate(new VisibleControlsDelegate(table_));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add_);
@@ -132,8 +156,23 @@ void ExpertsWindow::Edited(int row, int column)
     std::vector<TExpert> experts = source_.Experts();
     if (row < 0 || row >= int(experts.size()))
         return;
-    const QString text = table_->item(row, column)->text();
+    QTableWidgetItem& item = *table_->item(row, column);
+    const QString text = item.text();
     TExpert& expert = experts[std::size_t(row)];
+    if (column == 0) {
+        if (const QString fault = NameFault(text, NamesBut(experts, row)); !fault.isEmpty()) {
+            filling_ = true;
+            item.setText(expert.Name);
+            filling_ = false;
+            const QString message =
+                QStringLiteral("Эксперт «%1» не переименован в «%2»: %3").arg(expert.Name, text, fault);
+            // Once the editor has closed: losing the focus to a box, it would
+            // write its text again.
+            QMetaObject::invokeMethod(
+                this, [message] { ShowException(fuzzy::Exception(message.toStdString())); }, Qt::QueuedConnection);
+            return;
+        }
+    }
     (column == 0 ? expert.Name : expert.Weight) = text;
     source_.Set(std::move(experts), source_.Shown());
 }
@@ -161,7 +200,8 @@ void ExpertsWindow::Remove()
                         QStringLiteral("Удалить эксперта «%1» вместе с его оценками?").arg(removed.Name),
                         QMessageBox::NoButton, this);
         QPushButton* remove = box.addButton(QStringLiteral("Удалить"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        // Enter keeps the expert: only a deliberate click removes it.
+        box.setDefaultButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
         if (AskSaveQuestion(box) != remove)
             return;
     }

@@ -24,7 +24,8 @@ struct TExpertsSource {
 // a row shows that expert in the main window. "Добавить" adds an expert
 // with a copy of the shown texts and shows it; "Удалить" removes the
 // current one, never the last, asking first where its texts are not all
-// empty. Names and weights are edited in place.
+// empty (Enter answers "Отмена"). Names and weights are edited in place; a
+// name that NameFault refuses is put back as it was, and a box says why.
 class ExpertsWindow : public QWidget {
     Q_OBJECT
 
@@ -61,5 +62,6 @@ private:
     bool filling_ = false;
 };
 
-// "Эксперт N", N the smallest number no expert's name uses.
+// "Эксперт N", N the smallest number whose name NameFault accepts beside the
+// experts' names.
 QString NewExpertName(const std::vector<TExpert>& experts);

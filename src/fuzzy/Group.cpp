@@ -172,8 +172,9 @@ std::vector<Extended> ExpertFactors(const TGroupSnapshot& snapshot)
         Extended weight;
         try {
             weight = TextToReal(expert.Weight);
-        } catch (const Exception& error) {
-            throw Exception("Эксперт " + Quoted(expert.Name) + ", вес: " + error.what());
+        } catch (const Exception&) {
+            // The weight is no cell: the message is wholly ours.
+            throw Exception("Эксперт " + Quoted(expert.Name) + ": вес " + Quoted(expert.Weight) + " — не число.");
         }
         if (weight < 0)
             throw Exception("Вес эксперта " + Quoted(expert.Name) + " меньше нуля.");
@@ -359,7 +360,8 @@ std::string TwoDecimalsText(const TCoefficient& coefficient)
 
 std::optional<TCoefficient> Concordance(const std::vector<std::vector<int>>& rankings)
 {
-    if (rankings.empty())
+    // One ranking agrees with itself, which says nothing of a group.
+    if (rankings.size() < 2)
         return std::nullopt;
     const auto m = static_cast<std::int64_t>(rankings.size());
     const auto n = static_cast<std::int64_t>(rankings.front().size());

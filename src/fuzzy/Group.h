@@ -59,8 +59,9 @@ private:
 
 // Each expert's factor, its weight over the largest weight; 0 for an expert
 // of weight 0, who is not read at all. Weights are read as the cells read
-// numbers, experts in their order; throws Exception with the message of the
-// first weight that does not read or is below zero, or of none above zero.
+// numbers, experts in their order; throws Exception with a message of our
+// own for the first weight that does not read ("Эксперт «NAME»: вес «abc» —
+// не число.") or is below zero, or for none above zero.
 std::vector<Extended> ExpertFactors(const TGroupSnapshot& snapshot);
 
 // A scale's values as look-ups read them, each row converted once, at the
@@ -174,8 +175,9 @@ std::string TwoDecimalsText(const TCoefficient& coefficient);
 // Kendall's coefficient of concordance of rankings given as places (1, 1, 3
 // for a tie in front), each of the same alternatives: W = 12 S / (m² (n³ - n)
 // - m ΣT) over the mean ranks, T = Σ (t³ - t) over each ranking's groups of
-// t tied alternatives. None where the denominator is 0: one alternative, or
-// every ranking ties everything. The window writes that "не определена".
+// t tied alternatives. None for fewer than two rankings, and where the
+// denominator is 0: one alternative, or every ranking ties everything. The
+// window writes that "не определена".
 std::optional<TCoefficient> Concordance(const std::vector<std::vector<int>>& rankings);
 
 // The Pearson correlation of two rankings' mean ranks; none where either
@@ -211,7 +213,7 @@ struct TGroupResult {
     std::vector<Extended> Centres;
     std::vector<int> Places;
     std::vector<TExpertOutcome> Experts; // the snapshot's, in their order
-    std::optional<TCoefficient> Concordance; // of the counted experts
+    std::optional<TCoefficient> Concordance; // of the counted experts, none for fewer than two
     // At most ShownSpreads cells, widest first, those of one width in the
     // reference table's reading order: the importances C1 ... Cn, then A1's
     // ratings, A2's, and so on. None where all agree.

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "base/ControlCharacters.h"
 #include "base/FileReasons.h"
 #include "base/QtNumberText.h"
 #include "base/SaveWhole.h"
@@ -147,10 +148,15 @@ public:
     // The text's width in pixels of the screen.
     double Width() const { return document_.pageSize().width() / pixel_; }
 
-    void Table(const QList<QStringList>& rows)
+    void Table(QList<QStringList> rows)
     {
         if (rows.isEmpty())
             return;
+        // Cells and names as the window shows them: a line break would part
+        // a head over two rows.
+        for (QStringList& row : rows)
+            for (QString& text : row)
+                text = WithVisibleControls(text);
         int columns = 0;
         for (const QStringList& row : rows)
             columns = std::max(columns, int(row.size()));
@@ -228,7 +234,7 @@ private:
     void Block(const QString& text, const QTextCharFormat& format, double spaceBefore)
     {
         NextBlock(spaceBefore);
-        cursor_.insertText(text, format);
+        cursor_.insertText(WithVisibleControls(text), format);
     }
 
     void NextBlock(double spaceBefore)

@@ -1,5 +1,6 @@
 #include "AnalysisTexts.h"
 
+#include "base/ControlCharacters.h"
 #include "base/QtNumberText.h"
 
 #include <QStringList>
@@ -77,7 +78,8 @@ TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& i
             otherwise << grade + AlternativeNames(trial.Outcome.Leader);
         } else {
             otherwise << grade + QStringLiteral("—");
-            failures << grade + FromCore(trial.Outcome.Failure);
+            // One line each, however the cell it quotes reads.
+            failures << grade + WithVisibleControls(FromCore(trial.Outcome.Failure));
         }
     }
     row.Stays = GradeRanges(stays);

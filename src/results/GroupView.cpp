@@ -3,6 +3,7 @@
 #include "AnalysisTable.h"
 #include "AnalysisTexts.h"
 #include "TextLine.h"
+#include "base/ControlCharacters.h"
 #include "base/QtNumberText.h"
 #include "calculation/ResultTexts.h"
 #include "components/dialogs/ErrorBox.h"
@@ -75,7 +76,8 @@ void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& n
     Leader->setVisible(true);
 
     QStringList heads{QStringLiteral("Альтернатива"), QStringLiteral("Группа")};
-    heads << names;
+    for (const QString& name : names)
+        heads << WithVisibleControls(name);
     Places->setColumnCount(int(heads.size()));
     Places->setHorizontalHeaderLabels(heads);
     Places->setRowCount(count + 1);

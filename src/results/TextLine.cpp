@@ -1,8 +1,12 @@
 #include "TextLine.h"
 
+#include "base/ControlCharacters.h"
+
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
 
@@ -65,11 +69,22 @@ TextLine::~TextLine()
 
 void TextLine::setText(const QString& text)
 {
-    if (text == toPlainText())
+    if (text == text_)
         return;
-    setPlainText(text);
+    text_ = text;
+    setPlainText(WithVisibleControls(text));
     setAccessibleName(text);
     Changed();
+}
+
+QMimeData* TextLine::createMimeDataFromSelection() const
+{
+    // The shown text holds a character for each of the text's, and no break
+    // of a paragraph: a place in the document is a place in the text.
+    const QTextCursor selection = textCursor();
+    auto* copied = new QMimeData;
+    copied->setText(text_.mid(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart()));
+    return copied;
 }
 
 QTextDocument& TextLine::Measured() const

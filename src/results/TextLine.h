@@ -6,9 +6,10 @@ class QTextDocument;
 
 // A line of plain text beside the results' tables and charts, read as a
 // label is: wrapped to the width it gets, a word longer than that broken
-// anywhere, so that no text widens the window; selectable with the mouse,
-// and copied and read aloud exactly as it was set, with no break
-// characters in it.
+// anywhere, so that no text widens the window; its control characters
+// drawn as symbols (WithVisibleControls), as the cells draw them; selectable
+// with the mouse, and copied and read aloud exactly as it was set, with no
+// break characters or symbols in it.
 class TextLine : public QTextEdit {
     Q_OBJECT
 
@@ -16,8 +17,8 @@ public:
     explicit TextLine(QWidget* parent);
     ~TextLine() override;
 
-    // Always plain text, unlike QTextEdit's own.
-    QString text() const { return toPlainText(); }
+    // Always plain text, unlike QTextEdit's own: the text as it was set.
+    QString text() const { return text_; }
     void setText(const QString& text);
 
     bool hasHeightForWidth() const override { return true; }
@@ -26,6 +27,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The page around it scrolls, not the line.
@@ -36,6 +38,7 @@ private:
     QTextDocument& Measured() const;
     void Changed();
 
+    QString text_;
     mutable QTextDocument* measured_ = nullptr;
     mutable int measuredWidth_ = -1;
     mutable int measuredHeight_ = 0;

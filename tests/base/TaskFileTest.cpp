@@ -1,5 +1,6 @@
 #include "base/TaskFile.h"
 #include "fuzzy/Errors.h"
+#include "support/NameCases.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,9 +66,10 @@ QJsonObject OddObject()
 TTask GroupTask()
 {
     TTask task = OddTask();
-    std::vector<TExpert> experts = {
-        {QString(), QStringLiteral("2,5"), {}, {}}, task.Expert(0), {ExpertName(1), QStringLiteral("1"), {}, {}}};
-    experts[1].Name = QStringLiteral("😀 \"Петров\"\t");
+    std::vector<TExpert> experts = {{QStringLiteral("  Иванова "), QStringLiteral("2,5"), {}, {}},
+                                    task.Expert(0),
+                                    {ExpertName(1), QStringLiteral("1"), {}, {}}};
+    experts[1].Name = QStringLiteral("😀 \"Петров\" \\");
     experts[1].Weight = QStringLiteral("-1,5E2 ");
     int next = 0;
     for (TExpert* expert : {&experts[0], &experts[2]}) {
@@ -195,6 +197,8 @@ private slots:
         task.ShownName = name;
         task.ShownWeight = weight;
         task.Others.resize(std::size_t(others));
+        for (std::size_t e = 0; e < task.Others.size(); ++e)
+            task.Others[e].Name = ExpertName(int(e) + 2);
         const QByteArray json = TaskToJson(task);
         const QJsonObject object = QJsonDocument::fromJson(json).object();
         QCOMPARE(object["version"].toInt(), version);
@@ -432,6 +436,32 @@ private slots:
         Write(path, bytes);
         const QString message = Message([&] { ReadTaskFile(path); });
         QCOMPARE(message, "Файл «" + QDir::toNativeSeparators(path) + "» " + reason);
+    }
+
+    // Each name beside "Эксперт 1" as the experts window takes it: a file
+    // holding a name the window would refuse is refused.
+    void namesAsTheWindowTakesThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        for (const TNameCase& c : NameCases())
+            QTest::newRow(c.row) << c.name << c.fault;
+    }
+    void namesAsTheWindowTakesThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        TTask task = OddTask();
+        task.SetExperts({task.Expert(0), {name, QStringLiteral("1"), {}, {}}}, 0);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("names.quorvane"));
+        Write(path, TaskToJson(task));
+        if (fault.isEmpty()) {
+            QVERIFY(ReadTaskFile(path) == task);
+            return;
+        }
+        QCOMPARE(Message([&] { ReadTaskFile(path); }),
+                 "Файл «" + QDir::toNativeSeparators(path) + "» повреждён: «group.experts[1].name» — " + fault);
     }
 
     void unreadableAndHugeFilesAreNotRead()

@@ -6,10 +6,12 @@
 #include "results/GroupView.h"
 #include "results/ResultsWindow.h"
 #include "results/TextLine.h"
+#include "support/NameCases.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -39,6 +41,30 @@ struct Answer {
     ~Answer() { SetSaveQuestionRunner({}); }
     QStringList asked;
 };
+
+// A box's text as it reads, without the breaks the box may put in.
+QString Unbroken(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
+// Whether a text holds a character that a label would not show as itself:
+// a control, a format character (the bidirectional ones among them), a line
+// or paragraph separator.
+bool HoldsControls(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
 
 } // namespace
 
@@ -115,6 +141,127 @@ private slots:
         QTRY_COMPARE(experts.frameGeometry().topLeft(), reopened.topLeft() + QPoint(40, 30));
         form->ExpertsCommand->trigger();
         QCOMPARE(experts.frameGeometry().topLeft(), reopened.topLeft() + QPoint(40, 30));
+    }
+
+    // The second expert renamed in place: a name the window refuses is put
+    // back, and the box names the expert, the name and the reason, the
+    // name's control characters drawn as symbols.
+    void namesTheWindowRefuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        for (const TNameCase& c : NameCases())
+            QTest::newRow(c.row) << c.name << c.fault;
+    }
+    void namesTheWindowRefuses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        const std::vector<TExpert> before = form->Task->Experts();
+        ErrorBoxes boxes;
+        experts.Table()->item(1, 0)->setText(name);
+        if (fault.isEmpty()) {
+            QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), name}));
+            QCoreApplication::processEvents();
+            QVERIFY(boxes.shown.isEmpty());
+            return;
+        }
+        QVERIFY(form->Task->Experts() == before);
+        QCOMPARE(experts.Table()->item(1, 0)->text(), ExpertName(2));
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        const QString text = Unbroken(boxes.shown.front().text);
+        QVERIFY2(text.startsWith("Эксперт «Эксперт 2» не переименован в «"), qPrintable(text));
+        QVERIFY2(text.endsWith("»: " + fault + "."), qPrintable(text));
+        QVERIFY2(!HoldsControls(text), qPrintable(text));
+    }
+
+    // Typed into the cell's editor and entered: one box, once the editor
+    // has closed, and the old name kept.
+    void aNameTypedAndRefusedIsToldOnce()
+    {
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        experts.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&experts));
+        ErrorBoxes boxes;
+        QTableWidget& table = *experts.Table();
+        table.setCurrentCell(1, 0);
+        table.editItem(table.item(1, 0));
+        auto* editor = table.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral(u"\u202EАнна"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(boxes.shown.size(), 1);
+        QTRY_VERIFY(!table.viewport()->findChild<QLineEdit*>());
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(Unbroken(boxes.shown.front().text),
+                 QStringLiteral(u"Эксперт «Эксперт 2» не переименован в «\u2426Анна»: "
+                                u"в имени знак направления письма U+202E."));
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+        QCOMPARE(table.item(1, 0)->text(), ExpertName(2));
+    }
+
+    // A weight is kept as typed, its control characters drawn as symbols.
+    void weightsShowTheirControlCharacters()
+    {
+        form->OpenExperts();
+        QTableWidget& table = *form->Experts()->Table();
+        const QString weight = QStringLiteral(u"1\0\n\u202E");
+        table.item(0, 1)->setText(weight);
+        QCOMPARE(form->Task->Experts().front().Weight, weight);
+        QCOMPARE(table.item(0, 1)->text(), weight);
+        const auto* delegate = qobject_cast<QStyledItemDelegate*>(table.itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(weight, QLocale()), QStringLiteral(u"1\u2400\u240A\u2426"));
+    }
+
+    // Enter in the question before a removal keeps the expert.
+    void enterKeepsTheExpert()
+    {
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        form->StringGrid1->SetCells(1, 2, "2");
+        QString defaultText;
+        SetSaveQuestionRunner([&](QMessageBox& box) -> QAbstractButton* {
+            box.show();
+            if (box.defaultButton())
+                defaultText = box.defaultButton()->text();
+            QTest::keyClick(&box, Qt::Key_Return);
+            return box.clickedButton();
+        });
+        experts.RemoveButton()->click();
+        SetSaveQuestionRunner({});
+        QCOMPARE(Names(form->Task->Experts()), QStringList({ExpertName(1), ExpertName(2)}));
+        QCOMPARE(defaultText, "Отмена");
+    }
+
+    // With one expert of weight above 0 there is no agreement to tell.
+    void noConcordanceOfOneCountedExpert()
+    {
+        TypeTwoGradeTask(*form);
+        form->OpenExperts();
+        ExpertsWindow& experts = *form->Experts();
+        experts.AddButton()->click();
+        experts.Table()->item(1, 1)->setText("0");
+        form->Button2->click();
+        form->OpenResults();
+        GroupView& group = *form->Results()->Group();
+        QTRY_VERIFY(!group.Agreement->isHidden());
+        QCOMPARE(group.Agreement->text(), "Согласованность экспертов (W Кендалла): не определена.");
+        QCOMPARE(group.Places->item(0, 3)->text(), "—");
+
+        // A weight that is no number under the comma: the group's line is
+        // the program's own, wholly Russian.
+        experts.Table()->item(1, 1)->setText("1.5");
+        form->Button2->click();
+        QTRY_VERIFY(!group.Line->isHidden());
+        QCOMPARE(group.Line->text(), "Эксперт «Эксперт 2»: вес «1.5» — не число.");
     }
 
     // Never the last; asked first where the expert has texts; the shown one

@@ -191,7 +191,8 @@ TEST_F(Group, AnExpertOfWeightZeroIsNotRead)
         EXPECT_FALSE(result.Experts[1].Counted);
         EXPECT_TRUE(result.Experts[1].Places.empty());
         EXPECT_FALSE(result.Experts[1].Correlation);
-        EXPECT_EQ(Text(result.Concordance), Text(alone.Concordance));
+        // Anna alone counts: the two experts' W is not defined.
+        EXPECT_FALSE(result.Concordance);
     }
 }
 
@@ -238,6 +239,9 @@ TEST_F(Group, ConcordanceCountsTiesAsMeanRanks)
         {"one ties everything", {{1, 1}, {1, 2}}, 0.5},
         {"one alternative", {{1}, {1}, {1}}, std::nullopt},
         {"every expert ties everything", {{1, 1, 1}, {1, 1, 1}}, std::nullopt},
+        // One ranking agrees with itself: no agreement of a group.
+        {"one expert", {{2, 1, 3}}, std::nullopt},
+        {"no expert", {}, std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<TCoefficient> w = Concordance(c.rankings);
@@ -382,9 +386,11 @@ TEST_F(Group, TheFirstFailureNamesItsExpertAndCell)
         // From of A2 · C1: Анна's grade 3 fails there before Борис's C2.
         {"a value read later", all({scale(2, 3, "6,5"), set(1, 2, 3, "y")}),
          "Эксперт «Анна», A2 · C1: '6,5' is not a valid floating point value"},
-        {"a weight", weigh("1", "x"), "Эксперт «Борис», вес: 'x' is not a valid floating point value"},
-        {"a weight with the other separator", weigh("0,5", "1"),
-         "Эксперт «Анна», вес: '0,5' is not a valid floating point value"},
+        {"a weight", weigh("1", "x"), "Эксперт «Борис»: вес «x» — не число."},
+        {"an empty weight", weigh("1", ""), "Эксперт «Борис»: вес «» — не число."},
+        {"a weight not a number", weigh("nan", "1"), "Эксперт «Анна»: вес «nan» — не число."},
+        {"an infinite weight", weigh("1", "inf"), "Эксперт «Борис»: вес «inf» — не число."},
+        {"a weight with the other separator", weigh("0,5", "1"), "Эксперт «Анна»: вес «0,5» — не число."},
         {"a negative weight", weigh("1", "-0.5"), "Вес эксперта «Борис» меньше нуля."},
         {"the earlier weight", weigh("-2", "x"), "Вес эксперта «Анна» меньше нуля."},
         {"weights before cells", all({weigh("1", "-1"), set(0, 1, 1, "x")}), "Вес эксперта «Борис» меньше нуля."},

@@ -101,6 +101,17 @@ private slots:
         form->StringGrid1->SetCells(2, 3, "a\u2400\u2401b");
         VerifyPicturesToldApart(form->StringGrid1->font(), form->StringGrid1->Cells(2, 3));
     }
+
+    // The characters themselves, drawn as their pictures: a NUL is no longer
+    // drawn as nothing at all.
+    void cellsDrawTheirControlCharacters()
+    {
+        const QString text = QStringLiteral(u"a\0\u0001b");
+        form->StringGrid1->SetCells(2, 3, text);
+        QCOMPARE(form->StringGrid1->Cells(2, 3), text);
+        const QModelIndex cell = form->StringGrid1->model()->index(2, 1);
+        VerifyPicturesToldApart(form->StringGrid1->font(), cell.data(Qt::DisplayRole).toString());
+    }
 };
 
 QTEST_MAIN(ControlPicturesTest)

@@ -143,6 +143,25 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
     }
 
+    // A text quoted with a line break in it: drawn on its line as the
+    // symbol, as the window draws it, and attached as typed.
+    void controlCharactersAreDrawnAsSymbols()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        form->LabeledEdit1->setText(QStringLiteral(u"2\n"));
+        form->Button2->click();
+        const QString path = folder.filePath("controls.pdf");
+        const TReportSource source = form->ReportSource();
+        WriteReportPdf(source, path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        const QString line =
+            QStringLiteral(u"Число градаций «2\u240A» не задает шкалу: устойчивость не оценивается.");
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QCOMPARE(source.Task.Grades, QStringLiteral(u"2\n"));
+    }
+
     // The task rides along: extracted, it is the task of the click, and
     // opened in a window it gives the same results.
     void theAttachedTaskIsTheTaskOfTheClick()

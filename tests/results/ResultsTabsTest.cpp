@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 namespace {
 
@@ -190,6 +191,33 @@ private slots:
                      "Число градаций «7» не задает шкалу: устойчивость не оценивается.");
         QVERIFY(results.ContributionsLine()->isHidden());
         QCOMPARE(results.Contributions()->Contributions().size(), 1u);
+    }
+
+    // A line quoting a text: its control characters drawn as symbols, its
+    // text, its copy and its name as the text reads.
+    void linesDrawControlCharacters()
+    {
+        ResultsWindow& results = Opened();
+        TypeScaleAndDraw(*form, {"0", "1", "1", "2"});
+        const QString count = QStringLiteral(u"2\n\u202E\0");
+        form->LabeledEdit1->setText(count);
+        Calculate(*form, {{"2", "1"}, {"1", "2"}});
+        TextLine& line = *results.Stability()->Line;
+        const QString said = "Число градаций «" + count + "» не задает шкалу: устойчивость не оценивается.";
+        QTRY_COMPARE(line.text(), said);
+        QCOMPARE(line.toPlainText(), QStringLiteral(u"Число градаций «2\u240A\u2426\u2400» не задает шкалу: "
+                                                    u"устойчивость не оценивается."));
+        QCOMPARE(line.accessibleName(), said);
+        line.selectAll();
+        line.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), said);
+        // A part of it: from the count's first character to the closing quote.
+        QTextCursor part = line.textCursor();
+        part.setPosition(int(said.indexOf(u'«')) + 1);
+        part.setPosition(int(said.indexOf(u'»')) + 1, QTextCursor::KeepAnchor);
+        line.setTextCursor(part);
+        line.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), count + u'»');
     }
 
     // Weighted by [0,5; 1,5], A1 = [4; 6] becomes (2; 5; 9) and A2 = [0; 8,6]

@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include "DialogSeam.h"
+#include "base/ControlCharacters.h"
 #include "fuzzy/Errors.h"
 
 #include <QApplication>
@@ -23,17 +24,6 @@ void ShowMessage(const QString& message)
     ErrorBoxSeam::Run(box, [](QMessageBox& shown) { shown.exec(); });
 }
 
-QString WithControlPictures(QString text)
-{
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
-    }
-    return text;
-}
-
 } // namespace
 
 QString ApplicationTitle()
@@ -46,7 +36,7 @@ QString BoxMessage(const QString& message)
     QString text = message;
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
-    text = WithControlPictures(text);
+    text = WithVisibleControls(text);
     if (text.size() > 2 * BoxTextKept + 1) {
         // A cut through a surrogate pair drops its half.
         qsizetype head = BoxTextKept;

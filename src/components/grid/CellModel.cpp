@@ -1,5 +1,7 @@
 #include "CellModel.h"
 
+#include "base/ControlCharacters.h"
+
 #include <algorithm>
 
 CellModel::CellModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -65,9 +67,11 @@ QVariant CellModel::data(const QModelIndex& index, int role) const
     if (role == Qt::EditRole)
         return cells_.Get(index.column() + 1, index.row() + 1);
     // A cell shows a few words at most; laying out all of a pasted million
-    // characters at every repaint would stall the window for seconds.
+    // characters at every repaint would stall the window for seconds. Its
+    // control characters are drawn as symbols: a line break would show
+    // half of the text, a NUL nothing at all.
     if (role == Qt::DisplayRole)
-        return cells_.Get(index.column() + 1, index.row() + 1).left(ShownLength);
+        return WithVisibleControls(cells_.Get(index.column() + 1, index.row() + 1).left(ShownLength));
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
@@ -92,5 +96,6 @@ QVariant CellModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return orientation == Qt::Horizontal ? cells_.Get(section + 1, 0) : cells_.Get(0, section + 1);
+    return WithVisibleControls(orientation == Qt::Horizontal ? cells_.Get(section + 1, 0)
+                                                             : cells_.Get(0, section + 1));
 }

@@ -33,6 +33,9 @@ private slots:
                              << "'2\u2400zz' is not a valid integer value.";
         QTest::newRow("other controls") << "'\t\x1F\x7F' is not a valid integer value"
                                         << "'\u2409\u241F\u2421' is not a valid integer value.";
+        QTest::newRow("C1, line and direction controls")
+            << QStringLiteral(u"'\u202E12:\u0085\u2028\u009B' is not a valid integer value")
+            << QStringLiteral(u"'\u242612:\u2424\u2424\u2426' is not a valid integer value.");
     }
     void fullStopFollowsTheLastCharacter()
     {

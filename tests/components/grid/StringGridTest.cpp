@@ -103,6 +103,42 @@ private slots:
         QCOMPARE(model->columnCount(), 2);
     }
 
+    // Shown with their control characters as symbols, kept and read as
+    // typed: C0 and DEL by their pictures, the other line breaks by the
+    // symbol for a new line, C1 and direction controls by U+2426.
+    void cellsShowControlCharactersAsSymbols_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NUL") << QStringLiteral(u"1\0") << QStringLiteral(u"1\u2400");
+        QTest::newRow("C0 and DEL") << QStringLiteral(u"\x01\t\n\r\x1F\x7F")
+                                    << QStringLiteral(u"\u2401\u2409\u240A\u240D\u241F\u2421");
+        QTest::newRow("other line breaks")
+            << QStringLiteral(u"a\u0085b\u2028c\u2029") << QStringLiteral(u"a\u2424b\u2424c\u2424");
+        QTest::newRow("C1") << QStringLiteral(u"\u0080\u009B\u009F") << QStringLiteral(u"\u2426\u2426\u2426");
+        QTest::newRow("direction controls")
+            << QStringLiteral(u"вес \u202E12:\u202C \u200E\u200F\u061C\u2066\u2069\u202A")
+            << QStringLiteral(u"вес \u242612:\u2426 \u2426\u2426\u2426\u2426\u2426\u2426");
+        QTest::newRow("pictures and letters as they are") << QStringLiteral(u"\u2400 \u00A0\u200B\U0001F600 محمد")
+                                                          << QStringLiteral(u"\u2400 \u00A0\u200B\U0001F600 محمد");
+    }
+    void cellsShowControlCharactersAsSymbols()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        TStringGrid grid;
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        grid.SetCells(1, 0, text);
+        grid.SetCells(2, 2, text);
+        QAbstractItemModel* model = grid.model();
+        QCOMPARE(model->index(1, 1).data(Qt::DisplayRole).toString(), shown);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), shown);
+        QCOMPARE(model->index(1, 1).data(Qt::EditRole).toString(), text);
+        QCOMPARE(grid.Cells(2, 2), text);
+        QCOMPARE(grid.Cell(2, 2), text.toStdString());
+    }
+
     void sizesOfColumnsAndRows()
     {
         TStringGrid grid;

@@ -502,7 +502,7 @@ QString AttachedTaskName(const QString& taskName)
 {
     const QString name = QFileInfo(taskName).completeBaseName();
     const bool plain = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
-        return c.unicode() > 0x20 && c.unicode() < 0x7f && !QStringLiteral("\\/:*?\"<>|").contains(c);
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f;
     });
     return (plain ? name : QStringLiteral("task")) + QStringLiteral(".") + QString::fromLatin1(TaskSuffix);
 }

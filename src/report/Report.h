@@ -47,8 +47,8 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device);
 // Throws fuzzy::Exception with a message naming the file and the reason.
 void WriteReportPdf(const TReportSource& source, const QString& path);
 
-// The attachment's name: the task's own where it is plain ASCII, else
-// "task.quorvane".
+// The attachment's name: the task's own where it is printable ASCII (the
+// name Qt writes is Latin-1), else "task.quorvane".
 QString AttachedTaskName(const QString& taskName);
 
 // "Сохранить отчет…" and "Печать отчета…": the file dialog, or the print

@@ -183,6 +183,10 @@ private slots:
         QTest::newRow("untitled") << "Без имени"
                                   << "task.quorvane";
         QTest::newRow("space") << "my task.quorvane"
+                               << "my task.quorvane";
+        QTest::newRow("punctuation") << "a (b) [c], d&e!.quorvane"
+                                     << "a (b) [c], d&e!.quorvane";
+        QTest::newRow("a tab") << "a\tb.quorvane"
                                << "task.quorvane";
     }
     void attachmentNamesArePlainAscii()
@@ -190,6 +194,23 @@ private slots:
         QFETCH(QString, taskName);
         QFETCH(QString, attached);
         QCOMPARE(AttachedTaskName(taskName), attached);
+    }
+
+    // The PDF carries a name with spaces and brackets as it is.
+    void anAttachedNameKeepsItsSpaces()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        TReportSource source = form->ReportSource();
+        source.TaskName = QStringLiteral("my task (2).quorvane");
+        const QString path = folder.filePath("spaces.pdf");
+        WriteReportPdf(source, path);
+        const QString out = folder.filePath("spaces");
+        QVERIFY(QDir().mkpath(out));
+        Poppler("pdfdetach", {"-saveall", "-o", out, path});
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList("my task (2).quorvane"));
+        QCOMPARE(ReadTaskFile(QDir(out).filePath("my task (2).quorvane")), source.Task);
     }
 
     // The preview gets the pages the PDF gets, laid out on the printer's

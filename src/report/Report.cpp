@@ -453,15 +453,34 @@ void RegisterReportFonts()
     Q_UNUSED(registered);
 }
 
+// Throws fuzzy::Exception with ReportRefusal's line where there is no
+// report.
+void RefuseWithoutReport(const TReportSource& source)
+{
+    if (const QString refusal = ReportRefusal(source); !refusal.isEmpty())
+        throw fuzzy::Exception(refusal.toStdString());
+}
+
 } // namespace
 
-bool HasReport(const TReportSource& source)
+QString ReportRefusal(const TReportSource& source)
 {
-    return source.Calculation && source.Calculation->Run();
+    const TCalculation& calculation = *source.Calculation;
+    if (!calculation.Run())
+        return ResultsLine(calculation);
+    QString why = calculation.Failure();
+    if (why.isEmpty() && (!calculation.Complete() || calculation.ComputedCount() == 0))
+        why = ResultsLine(calculation);
+    if (why.isEmpty() && source.Analysis->HasGroup()) {
+        source.Analysis->ComputeGroup();
+        why = BoxMessage(QString::fromStdString(source.Analysis->Group().Failure));
+    }
+    return why.isEmpty() ? QString() : QStringLiteral("Отчет не составлен: ") + why;
 }
 
 void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
 {
+    RefuseWithoutReport(source);
     RegisterReportFonts();
     QPainter painter(&device);
     if (!painter.isActive())
@@ -534,8 +553,7 @@ void WriteReportPdf(const TReportSource& source, const QString& path)
 void SaveReportAs(const TReportSource& source, QWidget* parent)
 {
     RunHandler([&] {
-        if (!HasReport(source))
-            throw fuzzy::Exception(ResultsLine(*source.Calculation).toStdString());
+        RefuseWithoutReport(source);
         QFileDialog dialog(parent, QStringLiteral("Сохранить отчет"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         StartInDialogFolder(dialog);
@@ -559,8 +577,7 @@ void SetPrintPreviewRunner(PrintPreviewRunner runner)
 void PrintReport(const TReportSource& source, QWidget* parent)
 {
     RunHandler([&] {
-        if (!HasReport(source))
-            throw fuzzy::Exception(ResultsLine(*source.Calculation).toStdString());
+        RefuseWithoutReport(source);
         QPrinter printer;
         printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         printer.setDocName(ReportTitle);

@@ -3,6 +3,7 @@
 #include "base/TaskFile.h"
 #include "calculation/ResultTexts.h"
 #include "components/dialogs/FileDialog.h"
+#include "fuzzy/Errors.h"
 #include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
 #include "results/ResultsWindow.h"
@@ -17,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -49,6 +52,19 @@ void TypeAndCalculate(TForm1& form)
     for (int row = 0; row < reference.size(); ++row)
         for (int col = 0; col < reference[row].size(); ++col)
             form.StringGrid1->SetCells(col + 1, row + 1, reference[row][col]);
+    form.Button2->click();
+}
+
+// The task of TypeAndCalculate with more experts after the first, each a
+// copy of it named and changed by `change`, then "Расчет" again.
+void AddExperts(TForm1& form, int count, const std::function<void(TExpert& expert, int index)>& change)
+{
+    std::vector<TExpert> experts = form.Task->Experts();
+    for (int index = 1; index <= count; ++index) {
+        experts.push_back(experts.front());
+        change(experts.back(), index);
+    }
+    form.Task->SetExperts(experts, 0);
     form.Button2->click();
 }
 
@@ -99,24 +115,66 @@ private slots:
         QCOMPARE(Poppler("pdfimages", {"-list", path}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
     }
 
-    // A "Расчет" that stopped: the report says so with the line the tabs
-    // show, and holds what was computed.
-    void aStoppedCalculationIsSaidSo()
+    // A decision that did not compute whole, the group's included, gives
+    // no report: a box says why, and nothing is asked, previewed or written.
+    void aDecisionNotComputedWholeIsNotReported_data()
     {
-        if (!PdfReaders)
-            QSKIP("no PDF reader here");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("the shown expert's rating")
+            << 0 << QStringLiteral("Отчет не составлен: 'x' is not a valid integer value.") << QString();
+        QTest::newRow("another expert's weight")
+            << 1 << QStringLiteral("Отчет не составлен: Эксперт «Анна»") << QStringLiteral("abc");
+        QTest::newRow("another expert's rating") << 2 << QStringLiteral("Отчет не составлен: Эксперт «Анна»")
+                                                 << QStringLiteral("'x' is not a valid integer value.");
+    }
+    void aDecisionNotComputedWholeIsNotReported()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, said);
+        QFETCH(QString, quoted);
         TypeAndCalculate(*form);
-        form->StringGrid1->SetCells(1, 3, "x");
         ErrorBoxes boxes;
-        form->Button2->click();
-        QCOMPARE(form->Calculation.ComputedCount(), 1);
-        const QString path = folder.filePath("stopped.pdf");
-        WriteReportPdf(form->ReportSource(), path);
-        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
-        const QString stopped = QStringLiteral("Расчет прерван: 'x' is not a valid integer value.");
-        QVERIFY2(text.count(stopped) == 3, qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("A1\\s+1\\s+2\\b"))), qPrintable(text));
-        QVERIFY(!text.contains(QStringLiteral("Лидер:")));
+        if (fault == 0) {
+            form->StringGrid1->SetCells(1, 3, "x");
+            form->Button2->click();
+            QCOMPARE(form->Calculation.ComputedCount(), 1);
+        } else {
+            AddExperts(*form, 1, [fault](TExpert& expert, int) {
+                expert.Name = "Анна";
+                (fault == 1 ? expert.Weight : expert.Ratings[1][0]) = fault == 1 ? "abc" : "x";
+            });
+            QVERIFY(form->Calculation.Complete());
+        }
+        boxes.shown.clear();
+
+        bool asked = false;
+        SetFileDialogRunner([&](QFileDialog&) {
+            asked = true;
+            return folder.filePath("refused.pdf");
+        });
+        bool previewed = false;
+        SetPrintPreviewRunner([&](QPrintPreviewDialog&) { previewed = true; });
+        form->SaveReportCommand->trigger();
+        form->PrintReportCommand->trigger();
+        SetFileDialogRunner({});
+        SetPrintPreviewRunner({});
+        QCOMPARE(boxes.shown.size(), 2);
+        for (const QString& text : boxes.Texts()) {
+            const QString box = QString(text).remove(QChar(0x200B));
+            QVERIFY2(box.startsWith(said) && box.contains(quoted), qPrintable(box));
+        }
+        QVERIFY(!asked);
+        QVERIFY(!previewed);
+        // Written directly, as the command line does: the same line.
+        try {
+            WriteReportPdf(form->ReportSource(), folder.filePath("refused.pdf"));
+            QFAIL("a report was written");
+        } catch (const fuzzy::Exception& error) {
+            QCOMPARE(QString::fromStdString(error.what()), QString(boxes.Texts().front()).remove(QChar(0x200B)));
+        }
+        QVERIFY(!QFile::exists(folder.filePath("refused.pdf")));
     }
 
     // Two experts: each one's texts in the task part, and the group's

@@ -349,10 +349,19 @@ void WriteTask(ReportText& text, const TTask& task)
     }
 }
 
+// The head of a section of the shown expert's results: with several
+// experts, whose they are, as the results window names it.
+QString ExpertHeading(const QString& heading, const TReportSource& source)
+{
+    if (!source.Analysis->HasGroup())
+        return heading;
+    return QStringLiteral("%1 — эксперт «%2»").arg(heading, source.Analysis->ShownExpert());
+}
+
 void WriteResults(ReportText& text, const TReportSource& source)
 {
     const TCalculation& calculation = *source.Calculation;
-    text.Heading(QStringLiteral("Итоги"));
+    text.Heading(ExpertHeading(QStringLiteral("Итоги"), source));
     text.TabbedTable(ResultsData(calculation));
     text.Paragraph(ResultsLine(calculation));
     const std::unique_ptr<TChart> chart = source.ResultChart->Copy();
@@ -370,7 +379,7 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
     ResultsAnalysis& analysis = *source.Analysis;
     const QString line = AnalysisLine(*source.Calculation, analysis);
 
-    text.Heading(QStringLiteral("Вклад критериев"));
+    text.Heading(ExpertHeading(QStringLiteral("Вклад критериев"), source));
     if (!line.isEmpty()) {
         text.Paragraph(line);
     } else {
@@ -385,7 +394,7 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
         text.TabbedTable(chart.DataText());
     }
 
-    text.Heading(QStringLiteral("Устойчивость"));
+    text.Heading(ExpertHeading(QStringLiteral("Устойчивость"), source));
     if (!line.isEmpty())
         return text.Paragraph(line);
     StabilityView view;
@@ -402,42 +411,73 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
     text.Paragraph(view.Assignments->text());
 }
 
-void WriteGroup(ReportText& text, const TReportSource& source)
+// The group's tab as the results window would show it; the group computed.
+void ShowGroup(GroupView& view, const ResultsAnalysis& analysis)
 {
-    ResultsAnalysis& analysis = *source.Analysis;
-    if (!analysis.HasGroup())
-        return;
-    text.Heading(QStringLiteral("Группа"));
-    // Of every expert's texts at the click, whatever the shown one's gave.
-    analysis.ComputeGroup();
-    GroupView view;
     QStringList names;
     for (const auto& expert : analysis.GroupTexts().Experts())
         names << QString::fromStdString(expert.Name);
     view.ShowGroup(analysis.Group(), names);
-    if (!view.Line->isHidden())
-        return text.Paragraph(view.Line->text());
-    text.TabbedTable(TableText(*view.Results));
-    text.Paragraph(view.Leader->text());
-    text.TabbedTable(TableText(*view.Places));
-    text.Paragraph(view.Agreement->text());
-    if (!view.Spreads->isHidden())
-        text.Paragraph(view.Spreads->text());
 }
 
-void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TReportSource& source)
+// The decision of the committee, first: the group's result and leader.
+void WriteGroupDecision(ReportText& text, const GroupView& group)
+{
+    text.Heading(QStringLiteral("Решение группы"));
+    text.TabbedTable(TableText(*group.Results));
+    text.Paragraph(group.Leader->text());
+}
+
+// The table's rows as its columns: the first row becomes the first column.
+QList<QStringList> Transposed(const QList<QStringList>& rows)
+{
+    QList<QStringList> columns;
+    for (const QStringList& row : rows)
+        for (int col = 0; col < row.size(); ++col) {
+            if (col == columns.size())
+                columns.append(QStringList());
+            columns[col] << row[col];
+        }
+    return columns;
+}
+
+// The places of the group and of every expert, a row each, so that the
+// table keeps its width whatever the number of experts (its columns the
+// alternatives and ρ); then the experts' agreement.
+void WriteGroupPlaces(ReportText& text, const GroupView& group)
+{
+    text.Heading(QStringLiteral("Места группы и экспертов"));
+    QList<QStringList> rows;
+    for (const QString& line : TableText(*group.Places).split(u'\n', Qt::SkipEmptyParts))
+        rows << line.split(u'\t');
+    QList<QStringList> places = Transposed(rows);
+    places[0][0].clear();
+    text.Table(places);
+    text.Paragraph(group.Agreement->text());
+    if (!group.Spreads->isHidden())
+        text.Paragraph(group.Spreads->text());
+}
+
+void Build(ReportText& text, const TReportSource& source)
 {
     const TTask task = WithSeparator(source.Task, QString::fromStdString(fuzzy::DecimalSeparator()));
-    ReportText text(document, charts, pixel);
     text.Title(ReportTitle);
     text.Paragraph(QStringLiteral("Задача: ") + source.TaskName);
     text.Paragraph(QStringLiteral("Составлен: ") + source.Made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     text.Paragraph(Creator);
+    // Of every expert's texts at the click.
+    std::optional<GroupView> group;
+    if (source.Analysis->HasGroup()) {
+        group.emplace();
+        ShowGroup(*group, *source.Analysis);
+        WriteGroupDecision(text, *group);
+    }
     WriteScale(text, source, task);
     WriteTask(text, task);
     WriteResults(text, source);
     WriteAnalysis(text, source);
-    WriteGroup(text, source);
+    if (group)
+        WriteGroupPlaces(text, *group);
 }
 
 // The report's own fonts, where the program carries them (on Windows),
@@ -498,7 +538,13 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
     document.setPageSize(page);
     ChartObjects charts;
     document.documentLayout()->registerHandler(ChartObject, &charts);
-    Build(document, charts, pixel, source);
+    // Laid out once, when it is whole: laid out as it grows, each cell put
+    // into a table lays the whole table out again, which for the group's
+    // tables of many experts took seconds.
+    document.setLayoutEnabled(false);
+    ReportText text(document, charts, pixel);
+    Build(text, source);
+    document.setLayoutEnabled(true);
 
     const int pages = document.pageCount();
     for (int number = 1; number <= pages; ++number) {

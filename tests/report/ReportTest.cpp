@@ -91,6 +91,9 @@ private slots:
         const QString path = folder.filePath("small.pdf");
         WriteReportPdf(form->ReportSource(), path);
         const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        // One expert: the sections are headed as the results window's tabs.
+        QVERIFY2(!text.contains(QStringLiteral("эксперт «")) && !text.contains(QStringLiteral("Решение группы")),
+                 qPrintable(text));
         for (const QString& expected :
              {QStringLiteral("Отчет о многокритериальном выборе"), QStringLiteral("Задача: Без имени"),
               QStringLiteral("Quorvane 1.0"), QStringLiteral("Шкала"), QStringLiteral("Оценка"),
@@ -177,6 +180,51 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath("refused.pdf")));
     }
 
+    // A committee reads its own decision first, and every section of one
+    // expert's results names that expert: here the group's leader is not
+    // the shown expert's.
+    void theGroupsDecisionComesFirst()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        AddExperts(*form, 1, [](TExpert& expert, int) {
+            expert.Name = "Анна";
+            expert.Weight = "3";
+            expert.Ratings[0] = {"2", "2", "", "", "", ""};
+            expert.Ratings[1] = {"1", "1", "", "", "", ""};
+        });
+        const QString path = folder.filePath("decision.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        QStringList order{QStringLiteral("Решение группы"),
+                          QStringLiteral("Лидер: A1."),
+                          QStringLiteral("Шкала"),
+                          QStringLiteral("Итоги — эксперт «Эксперт 1»"),
+                          QStringLiteral("Лидер: A2."),
+                          QStringLiteral("Вклад критериев — эксперт «Эксперт 1»"),
+                          QStringLiteral("Устойчивость — эксперт «Эксперт 1»"),
+                          QStringLiteral("Лидер: A2."),
+                          QStringLiteral("Места группы и экспертов")};
+        qsizetype at = 0;
+        for (const QString& next : order) {
+            at = text.indexOf(next, at);
+            QVERIFY2(at >= 0, qPrintable(next + u'\n' + text));
+            at += next.size();
+        }
+        // No section of one expert's results goes without the name.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("^(Итоги|Вклад критериев|Устойчивость)$"),
+                                                   QRegularExpression::MultilineOption)),
+                 qPrintable(text));
+        // The places, a row for the group and for each expert.
+        for (const QString& row :
+             {QStringLiteral("Группа\\s+1\\s+2\\s*$"), QStringLiteral("Эксперт 1\\s+2\\s+1\\s+-?\\d,\\d\\d\\s*$"),
+              QStringLiteral("Анна\\s+1\\s+2\\s+-?\\d,\\d\\d\\s*$")})
+            QVERIFY2(text.contains(
+                         QRegularExpression(QStringLiteral("^\\s*") + row, QRegularExpression::MultilineOption)),
+                     qPrintable(row + u'\n' + text));
+    }
+
     // Two experts: each one's texts in the task part, and the group's
     // section.
     void aGroupReportHoldsEveryExpert()
@@ -197,8 +245,39 @@ private slots:
              {QStringLiteral("Эксперт «Эксперт 1», вес 1:"), QStringLiteral("Эксперт «Анна», вес 1:"),
               QStringLiteral("Группа"), QStringLiteral("ρ с группой"),
               QStringLiteral("Согласованность экспертов (W Кендалла):"),
-              QStringLiteral("Сильнее всего расходятся оценки: A2 · C1: 1–2.")})
+              QStringLiteral("Сильнее всего расходятся оценки: A2 · C1: 1–2."),
+              QStringLiteral("Итоги — эксперт «Эксперт 1»")})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+    }
+
+    // Twenty experts: the table of places stays as wide as the page lets
+    // every head be whole, one row for each expert.
+    void twentyExpertsBreakNoWord()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        AddExperts(*form, 19,
+                   [](TExpert& expert, int index) { expert.Name = QStringLiteral("Эксперт %1").arg(index + 1); });
+        const QString path = folder.filePath("twenty.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        static const QStringList heads{QStringLiteral("Альтернатива"), QStringLiteral("Эксперт"),
+                                       QStringLiteral("Группа"), QStringLiteral("Центр")};
+        QRegularExpressionMatchIterator words =
+            QRegularExpression(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption)
+                .globalMatch(text);
+        while (words.hasNext()) {
+            const QString word = words.next().captured();
+            for (const QString& head : heads)
+                QVERIFY2(word.size() < 2 || word == head || !head.startsWith(word),
+                         qPrintable(word + u'\n' + text));
+        }
+        for (int expert = 1; expert <= 20; ++expert) {
+            const QRegularExpression row(QStringLiteral("^\\s*Эксперт %1\\s+2\\s+1\\s+1,00\\s*$").arg(expert),
+                                         QRegularExpression::MultilineOption);
+            QVERIFY2(text.contains(row), qPrintable(row.pattern() + u'\n' + text));
+        }
     }
 
     // The task rides along: extracted, it is the task of the click, and

@@ -40,6 +40,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -141,9 +142,21 @@ public:
         format.setFontPointSize(12);
         format.setFontWeight(QFont::Bold);
         Block(text, format, 12);
+        heads_.push_back(cursor_.block().position());
     }
 
     void Paragraph(const QString& text) { Block(text, {}, 4); }
+
+    // A paragraph that heads what follows it, kept on its page as a heading
+    // is.
+    void Caption(const QString& text)
+    {
+        Paragraph(text);
+        heads_.push_back(cursor_.block().position());
+    }
+
+    // Where the headings and captions begin, in order.
+    const std::vector<int>& Heads() const { return heads_; }
 
     // The text's width in pixels of the screen.
     double Width() const { return document_.pageSize().width() / pixel_; }
@@ -250,7 +263,88 @@ private:
     double pixel_;
     QTextCursor cursor_;
     bool first_ = true;
+    std::vector<int> heads_;
 };
+
+// The page a point of the laid-out document lies on, from 0.
+int PageOf(const QTextDocument& document, double y)
+{
+    return int(std::floor(y / document.pageSize().height()));
+}
+
+// The top of a line of a block, of its last where `line` is past it: a line
+// that would cross the foot of a page is moved within its block onto the
+// next one.
+double LineTop(const QTextDocument& document, const QTextBlock& block, int line)
+{
+    const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout& lines = *block.layout();
+    if (lines.lineCount() == 0)
+        return rect.top();
+    return rect.top() + lines.lineAt(std::min(line, lines.lineCount() - 1)).y();
+}
+
+// The block after `block` that holds something: past the empty block a
+// table is inserted after.
+QTextBlock NextShown(const QTextBlock& block)
+{
+    QTextBlock next = block.next();
+    while (next.isValid() && next.length() <= 1 && !QTextCursor(next).currentTable())
+        next = next.next();
+    return next;
+}
+
+// The page of the last line that must share a page with a head: the first
+// two lines of what follows it, a table's first row below its head (which is
+// repeated on every page anyway) or a chart counting as both.
+int KeptPage(const QTextDocument& document, const QTextBlock& head)
+{
+    QTextBlock next = NextShown(head);
+    for (int lines = 0; next.isValid(); next = NextShown(next)) {
+        if (QTextTable* table = QTextCursor(next).currentTable()) {
+            const QTextTableCell cell = table->cellAt(std::min(table->rows() - 1, 1), 0);
+            return PageOf(document, LineTop(document, cell.firstCursorPosition().block(), 0));
+        }
+        const bool chart = next.text() == QString(QChar::ObjectReplacementCharacter);
+        lines += chart ? 2 : next.layout()->lineCount();
+        if (lines >= 2)
+            return PageOf(document, LineTop(document, next, chart ? 0 : 1 - (lines - next.layout()->lineCount())));
+    }
+    return PageOf(document, LineTop(document, head, 0));
+}
+
+// A heading or a caption whose first lines of what follows went onto the
+// next page, or which itself runs over the foot of its page, begins the
+// next page, unless it begins its own page already: none is left alone at
+// the foot of a page. In order, as each move moves the rest.
+void KeepHeadsWithNext(QTextDocument& document, const std::vector<int>& heads)
+{
+    // Margins are in pixels of the screen; the layout scales them.
+    const double pixel = document.documentLayout()->paintDevice()->logicalDpiY() / ScreenDpi;
+    const double height = document.pageSize().height();
+    for (const int position : heads) {
+        // Laid out to its end first: Qt lays out lazily, and a change made
+        // while it is still at it leaves some blocks after a table unlaid,
+        // and undrawn.
+        document.pageCount();
+        const QTextBlock head = document.findBlock(position);
+        const QTextBlock before = head.previous();
+        if (!before.isValid() || head.layout()->lineCount() == 0)
+            continue;
+        const double top = LineTop(document, head, 0);
+        const int page = PageOf(document, top);
+        const bool alone = KeptPage(document, head) != page ||
+                           PageOf(document, top + head.layout()->lineAt(0).height() - 1) != page;
+        if (!alone || PageOf(document, LineTop(document, before, INT_MAX)) != page)
+            continue;
+        // Moved down by its top margin rather than by a page break: after a
+        // table ending near the foot of a page Qt 6.4 lays the next line
+        // over the foot, and a page break there leaves a blank page.
+        QTextBlockFormat format = head.blockFormat();
+        format.setTopMargin(format.topMargin() + ((page + 1) * height - top) / pixel);
+        QTextCursor(head).setBlockFormat(format);
+    }
+}
 
 // The grades the report shows: those of the count, else those the cells of
 // the counted criteria and alternatives name.
@@ -344,7 +438,7 @@ void WriteTask(ReportText& text, const TTask& task)
     if (task.ExpertCount() == 1)
         return WriteReference(text, task.Expert(0), criteria, alternatives);
     for (const TExpert& expert : task.Experts()) {
-        text.Paragraph(QStringLiteral("Эксперт «%1», вес %2:").arg(expert.Name, expert.Weight));
+        text.Caption(QStringLiteral("Эксперт «%1», вес %2:").arg(expert.Name, expert.Weight));
         WriteReference(text, expert, criteria, alternatives);
     }
 }
@@ -545,6 +639,7 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
     ReportText text(document, charts, pixel);
     Build(text, source);
     document.setLayoutEnabled(true);
+    KeepHeadsWithNext(document, text.Heads());
 
     const int pages = document.pageCount();
     for (int number = 1; number <= pages; ++number) {
@@ -552,9 +647,12 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
             device.newPage();
         painter.save();
         painter.translate(0, -(number - 1) * page.height());
+        const QRectF shown(0, (number - 1) * page.height(), page.width(), page.height());
+        painter.setClipRect(shown);
+        // What begins at the top of the next page is left out rather than
+        // drawn here and clipped away: it would be in the page's text.
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, (number - 1) * page.height(), page.width(), page.height());
-        painter.setClipRect(context.clip);
+        context.clip = shown.adjusted(0, 0, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(font);

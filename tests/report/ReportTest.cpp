@@ -68,6 +68,20 @@ void AddExperts(TForm1& form, int count, const std::function<void(TExpert& exper
     form.Button2->click();
 }
 
+// Every page's text, as pdftotext lays it out, without the page numbers.
+QStringList PageTexts(const QString& path)
+{
+    const QString info = Poppler("pdfinfo", {path});
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        texts << Poppler("pdftotext", {"-layout", "-f", number, "-l", number, path, "-"})
+                     .remove(QRegularExpression(QStringLiteral("\\s*Страница \\d+ из \\d+\\s*$")));
+    }
+    return texts;
+}
+
 } // namespace
 
 class ReportTest : public WindowTest {
@@ -277,6 +291,54 @@ private slots:
             const QRegularExpression row(QStringLiteral("^\\s*Эксперт %1\\s+2\\s+1\\s+1,00\\s*$").arg(expert),
                                          QRegularExpression::MultilineOption);
             QVERIFY2(text.contains(row), qPrintable(row.pattern() + u'\n' + text));
+        }
+    }
+
+    // No heading, nor an expert's caption above its table, ends a page:
+    // each shares its page with at least two lines of what follows, or with
+    // a table's first row below its head.
+    void headsAreKeptWithWhatFollows_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("experts");
+        // Its "Устойчивость" fell at the foot of page 2.
+        QTest::newRow("clear-winner") << QStringLiteral(EXAMPLES_DIR "/clear-winner.quorvane") << 1;
+        // Captions of experts' tables at the feet of pages.
+        QTest::newRow("twenty experts") << QString() << 20;
+        QTest::newRow("three experts") << QStringLiteral(THREE_EXPERTS) << 3;
+    }
+    void headsAreKeptWithWhatFollows()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        QFETCH(QString, task);
+        QFETCH(int, experts);
+        if (task.isEmpty()) {
+            TypeAndCalculate(*form);
+            AddExperts(*form, experts - 1, [](TExpert& expert, int index) {
+                expert.Name = QStringLiteral("Эксперт %1").arg(index + 1);
+            });
+        } else {
+            form->Task->Open(task);
+            form->Button2->click();
+        }
+        QCOMPARE(form->Task->Experts().size(), std::size_t(experts));
+        const QString path = folder.filePath("kept.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QRegularExpression head(
+            QStringLiteral("^(Шкала|Задача|Итоги|Вклад критериев|Устойчивость|Решение группы|Места группы и "
+                           "экспертов)( — эксперт «.*»)?$|^Эксперт «.*», вес .*:$"));
+        const QStringList pages = PageTexts(path);
+        QVERIFY(pages.size() >= 2);
+        for (int page = 0; page < pages.size(); ++page) {
+            QStringList lines;
+            for (const QString& line : pages[page].split(u'\n'))
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed();
+            for (qsizetype last = std::max<qsizetype>(0, lines.size() - 2); last < lines.size(); ++last)
+                QVERIFY2(!head.match(lines[last]).hasMatch(),
+                         qPrintable(QStringLiteral("page %1 ends with “%2”:\n").arg(page + 1).arg(lines[last]) +
+                                    pages[page]));
         }
     }
 

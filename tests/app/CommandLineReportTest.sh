@@ -66,8 +66,8 @@ TASK
 run --report "$work/kept.pdf" "$work/failing.quorvane"
 [ "$status" -eq 1 ] || fail "failing calculation: exit $status, $err"
 # The line the box says in the window, and the message only in it.
-grep -qxF "Отчет не составлен: 'x' is not a valid integer value." "$work/err" &&
-  [ "$(grep -c "is not a valid" "$work/err")" -eq 1 ] || fail "failing calculation: stderr '$err'"
+grep -qxF "Отчет не составлен: 'x' is not a valid integer value." <<<"$err" &&
+  [ "$(grep -c "is not a valid" <<<"$err")" -eq 1 ] || fail "failing calculation: stderr '$err'"
 kept "failing calculation"
 
 # A group that cannot be worked out: the second expert's weight is no
@@ -82,7 +82,7 @@ cat >"$work/group.quorvane" <<TASK
 TASK
 run --report "$work/kept.pdf" "$work/group.quorvane"
 [ "$status" -eq 1 ] || fail "failing group: exit $status, $err"
-grep -qE "^Отчет не составлен: Эксперт «Анна».*abc" "$work/err" || fail "failing group: stderr '$err'"
+grep -qE "^Отчет не составлен: Эксперт «Анна».*abc" <<<"$err" || fail "failing group: stderr '$err'"
 kept "failing group"
 
 mkdir "$work/folder"

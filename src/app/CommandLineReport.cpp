@@ -8,6 +8,7 @@
 #include "report/Report.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
@@ -27,20 +28,28 @@ int WriteReportFromCommandLine(const QString& task, const QString& report)
         PrintError(BoxMessage(refusal));
         return 1;
     }
-    int boxes = 0;
-    SetErrorBoxRunner([&boxes](QMessageBox& box) {
-        PrintError(box.text());
-        ++boxes;
-    });
+    // Held until it is known whether the report is refused: its line gives
+    // the message that stopped the decision once.
+    QStringList boxes;
+    SetErrorBoxRunner([&boxes](QMessageBox& box) { boxes << box.text(); });
+    const auto printBoxes = [&boxes] {
+        for (const QString& box : boxes)
+            PrintError(box);
+        return 1;
+    };
     TForm1 form;
     // As the window is when it first opens a file: its heads written.
     form.FormActivate();
     form.Task->Open(task);
-    if (boxes > 0 || form.Task->Path() != task)
-        return 1;
+    if (form.Task->Path() != task)
+        return printBoxes();
     form.Button2->click();
-    if (boxes > 0)
+    if (const QString refusal = ReportRefusal(form.ReportSource()); !refusal.isEmpty()) {
+        PrintError(BoxMessage(refusal));
         return 1;
+    }
+    if (!boxes.isEmpty())
+        return printBoxes();
     try {
         output.Write(form.ReportSource());
     } catch (const std::exception& error) {

@@ -40,6 +40,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -141,9 +142,21 @@ public:
         format.setFontPointSize(12);
         format.setFontWeight(QFont::Bold);
         Block(text, format, 12);
+        heads_.push_back(cursor_.block().position());
     }
 
     void Paragraph(const QString& text) { Block(text, {}, 4); }
+
+    // A paragraph that heads what follows it, kept on its page as a heading
+    // is.
+    void Caption(const QString& text)
+    {
+        Paragraph(text);
+        heads_.push_back(cursor_.block().position());
+    }
+
+    // Where the headings and captions begin, in order.
+    const std::vector<int>& Heads() const { return heads_; }
 
     // The text's width in pixels of the screen.
     double Width() const { return document_.pageSize().width() / pixel_; }
@@ -255,7 +268,88 @@ private:
     double pixel_;
     QTextCursor cursor_;
     bool first_ = true;
+    std::vector<int> heads_;
 };
+
+// The page a point of the laid-out document lies on, from 0.
+int PageOf(const QTextDocument& document, double y)
+{
+    return int(std::floor(y / document.pageSize().height()));
+}
+
+// The top of a line of a block, of its last where `line` is past it: a line
+// that would cross the foot of a page is moved within its block onto the
+// next one.
+double LineTop(const QTextDocument& document, const QTextBlock& block, int line)
+{
+    const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout& lines = *block.layout();
+    if (lines.lineCount() == 0)
+        return rect.top();
+    return rect.top() + lines.lineAt(std::min(line, lines.lineCount() - 1)).y();
+}
+
+// The block after `block` that holds something: past the empty block a
+// table is inserted after.
+QTextBlock NextShown(const QTextBlock& block)
+{
+    QTextBlock next = block.next();
+    while (next.isValid() && next.length() <= 1 && !QTextCursor(next).currentTable())
+        next = next.next();
+    return next;
+}
+
+// The page of the last line that must share a page with a head: the first
+// two lines of what follows it, a table's first row below its head (which is
+// repeated on every page anyway) or a chart counting as both.
+int KeptPage(const QTextDocument& document, const QTextBlock& head)
+{
+    QTextBlock next = NextShown(head);
+    for (int lines = 0; next.isValid(); next = NextShown(next)) {
+        if (QTextTable* table = QTextCursor(next).currentTable()) {
+            const QTextTableCell cell = table->cellAt(std::min(table->rows() - 1, 1), 0);
+            return PageOf(document, LineTop(document, cell.firstCursorPosition().block(), 0));
+        }
+        const bool chart = next.text() == QString(QChar::ObjectReplacementCharacter);
+        lines += chart ? 2 : next.layout()->lineCount();
+        if (lines >= 2)
+            return PageOf(document, LineTop(document, next, chart ? 0 : 1 - (lines - next.layout()->lineCount())));
+    }
+    return PageOf(document, LineTop(document, head, 0));
+}
+
+// A heading or a caption whose first lines of what follows went onto the
+// next page, or which itself runs over the foot of its page, begins the
+// next page, unless it begins its own page already: none is left alone at
+// the foot of a page. In order, as each move moves the rest.
+void KeepHeadsWithNext(QTextDocument& document, const std::vector<int>& heads)
+{
+    // Margins are in pixels of the screen; the layout scales them.
+    const double pixel = document.documentLayout()->paintDevice()->logicalDpiY() / ScreenDpi;
+    const double height = document.pageSize().height();
+    for (const int position : heads) {
+        // Laid out to its end first: Qt lays out lazily, and a change made
+        // while it is still at it leaves some blocks after a table unlaid,
+        // and undrawn.
+        document.pageCount();
+        const QTextBlock head = document.findBlock(position);
+        const QTextBlock before = head.previous();
+        if (!before.isValid() || head.layout()->lineCount() == 0)
+            continue;
+        const double top = LineTop(document, head, 0);
+        const int page = PageOf(document, top);
+        const bool alone = KeptPage(document, head) != page ||
+                           PageOf(document, top + head.layout()->lineAt(0).height() - 1) != page;
+        if (!alone || PageOf(document, LineTop(document, before, INT_MAX)) != page)
+            continue;
+        // Moved down by its top margin rather than by a page break: after a
+        // table ending near the foot of a page Qt 6.4 lays the next line
+        // over the foot, and a page break there leaves a blank page.
+        QTextBlockFormat format = head.blockFormat();
+        format.setTopMargin(format.topMargin() + ((page + 1) * height - top) / pixel);
+        QTextCursor(head).setBlockFormat(format);
+    }
+}
 
 // The grades the report shows: those of the count, else those the cells of
 // the counted criteria and alternatives name.
@@ -349,15 +443,24 @@ void WriteTask(ReportText& text, const TTask& task)
     if (task.ExpertCount() == 1)
         return WriteReference(text, task.Expert(0), criteria, alternatives);
     for (const TExpert& expert : task.Experts()) {
-        text.Paragraph(QStringLiteral("Эксперт «%1», вес %2:").arg(expert.Name, expert.Weight));
+        text.Caption(QStringLiteral("Эксперт «%1», вес %2:").arg(expert.Name, expert.Weight));
         WriteReference(text, expert, criteria, alternatives);
     }
+}
+
+// The head of a section of the shown expert's results: with several
+// experts, whose they are, as the results window names it.
+QString ExpertHeading(const QString& heading, const TReportSource& source)
+{
+    if (!source.Analysis->HasGroup())
+        return heading;
+    return QStringLiteral("%1 — эксперт «%2»").arg(heading, source.Analysis->ShownExpert());
 }
 
 void WriteResults(ReportText& text, const TReportSource& source)
 {
     const TCalculation& calculation = *source.Calculation;
-    text.Heading(QStringLiteral("Итоги"));
+    text.Heading(ExpertHeading(QStringLiteral("Итоги"), source));
     text.TabbedTable(ResultsData(calculation));
     text.Paragraph(ResultsLine(calculation));
     const std::unique_ptr<TChart> chart = source.ResultChart->Copy();
@@ -375,7 +478,7 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
     ResultsAnalysis& analysis = *source.Analysis;
     const QString line = AnalysisLine(*source.Calculation, analysis);
 
-    text.Heading(QStringLiteral("Вклад критериев"));
+    text.Heading(ExpertHeading(QStringLiteral("Вклад критериев"), source));
     if (!line.isEmpty()) {
         text.Paragraph(line);
     } else {
@@ -390,7 +493,7 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
         text.TabbedTable(chart.DataText());
     }
 
-    text.Heading(QStringLiteral("Устойчивость"));
+    text.Heading(ExpertHeading(QStringLiteral("Устойчивость"), source));
     if (!line.isEmpty())
         return text.Paragraph(line);
     StabilityView view;
@@ -407,53 +510,103 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
     text.Paragraph(view.Assignments->text());
 }
 
-void WriteGroup(ReportText& text, const TReportSource& source)
+// The group's tab as the results window would show it; the group computed.
+void ShowGroup(GroupView& view, const ResultsAnalysis& analysis)
 {
-    ResultsAnalysis& analysis = *source.Analysis;
-    if (!analysis.HasGroup())
-        return;
-    text.Heading(QStringLiteral("Группа"));
-    // Of every expert's texts at the click, whatever the shown one's gave.
-    analysis.ComputeGroup();
-    GroupView view;
     QStringList names;
     for (const auto& expert : analysis.GroupTexts().Experts())
         names << QString::fromStdString(expert.Name);
     view.ShowGroup(analysis.Group(), names);
-    if (!view.Line->isHidden())
-        return text.Paragraph(view.Line->text());
-    text.TabbedTable(TableText(*view.Results));
-    text.Paragraph(view.Leader->text());
-    text.TabbedTable(TableText(*view.Places));
-    text.Paragraph(view.Agreement->text());
-    if (!view.Spreads->isHidden())
-        text.Paragraph(view.Spreads->text());
 }
 
-void Build(QTextDocument& document, ChartObjects& charts, double pixel, const TReportSource& source)
+// The decision of the committee, first: the group's result and leader.
+void WriteGroupDecision(ReportText& text, const GroupView& group)
+{
+    text.Heading(QStringLiteral("Решение группы"));
+    text.TabbedTable(TableText(*group.Results));
+    text.Paragraph(group.Leader->text());
+}
+
+// The table's rows as its columns: the first row becomes the first column.
+QList<QStringList> Transposed(const QList<QStringList>& rows)
+{
+    QList<QStringList> columns;
+    for (const QStringList& row : rows)
+        for (int col = 0; col < row.size(); ++col) {
+            if (col == columns.size())
+                columns.append(QStringList());
+            columns[col] << row[col];
+        }
+    return columns;
+}
+
+// The places of the group and of every expert, a row each, so that the
+// table keeps its width whatever the number of experts (its columns the
+// alternatives and ρ); then the experts' agreement.
+void WriteGroupPlaces(ReportText& text, const GroupView& group)
+{
+    text.Heading(QStringLiteral("Места группы и экспертов"));
+    QList<QStringList> rows;
+    for (const QString& line : TableText(*group.Places).split(u'\n', Qt::SkipEmptyParts))
+        rows << line.split(u'\t');
+    QList<QStringList> places = Transposed(rows);
+    places[0][0].clear();
+    text.Table(places);
+    text.Paragraph(group.Agreement->text());
+    if (!group.Spreads->isHidden())
+        text.Paragraph(group.Spreads->text());
+}
+
+void Build(ReportText& text, const TReportSource& source)
 {
     const TTask task = WithSeparator(source.Task, QString::fromStdString(fuzzy::DecimalSeparator()));
-    ReportText text(document, charts, pixel);
     text.Title(ReportTitle);
     text.Paragraph(QStringLiteral("Задача: ") + source.TaskName);
     text.Paragraph(QStringLiteral("Составлен: ") + source.Made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     text.Paragraph(Creator);
+    // Of every expert's texts at the click.
+    std::optional<GroupView> group;
+    if (source.Analysis->HasGroup()) {
+        group.emplace();
+        ShowGroup(*group, *source.Analysis);
+        WriteGroupDecision(text, *group);
+    }
     WriteScale(text, source, task);
     WriteTask(text, task);
     WriteResults(text, source);
     WriteAnalysis(text, source);
-    WriteGroup(text, source);
+    if (group)
+        WriteGroupPlaces(text, *group);
+}
+
+// Throws fuzzy::Exception with ReportRefusal's line where there is no
+// report.
+void RefuseWithoutReport(const TReportSource& source)
+{
+    if (const QString refusal = ReportRefusal(source); !refusal.isEmpty())
+        throw fuzzy::Exception(refusal.toStdString());
 }
 
 } // namespace
 
-bool HasReport(const TReportSource& source)
+QString ReportRefusal(const TReportSource& source)
 {
-    return source.Calculation && source.Calculation->Run();
+    const TCalculation& calculation = *source.Calculation;
+    if (!calculation.Run())
+        return ResultsLine(calculation);
+    QString why = calculation.Failure();
+    if (why.isEmpty() && (!calculation.Complete() || calculation.ComputedCount() == 0))
+        why = ResultsLine(calculation);
+    if (why.isEmpty() && source.Analysis->HasGroup()) {
+        source.Analysis->ComputeGroup();
+        why = BoxMessage(QString::fromStdString(source.Analysis->Group().Failure));
+    }
+    return why.isEmpty() ? QString() : QStringLiteral("Отчет не составлен: ") + why;
 }
 
 void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
 {
+    RefuseWithoutReport(source);
     QPainter painter(&device);
     if (!painter.isActive())
         throw fuzzy::Exception("the page cannot be drawn");
@@ -470,7 +623,14 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
     document.setPageSize(page);
     ChartObjects charts;
     document.documentLayout()->registerHandler(ChartObject, &charts);
-    Build(document, charts, pixel, source);
+    // Laid out once, when it is whole: laid out as it grows, each cell put
+    // into a table lays the whole table out again, which for the group's
+    // tables of many experts took seconds.
+    document.setLayoutEnabled(false);
+    ReportText text(document, charts, pixel);
+    Build(text, source);
+    document.setLayoutEnabled(true);
+    KeepHeadsWithNext(document, text.Heads());
 
     const int pages = document.pageCount();
     for (int number = 1; number <= pages; ++number) {
@@ -478,9 +638,12 @@ void RenderReport(const TReportSource& source, QPagedPaintDevice& device)
             device.newPage();
         painter.save();
         painter.translate(0, -(number - 1) * page.height());
+        const QRectF shown(0, (number - 1) * page.height(), page.width(), page.height());
+        painter.setClipRect(shown);
+        // What begins at the top of the next page is left out rather than
+        // drawn here and clipped away: it would be in the page's text.
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, (number - 1) * page.height(), page.width(), page.height());
-        painter.setClipRect(context.clip);
+        context.clip = shown.adjusted(0, 0, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(font);
@@ -493,7 +656,7 @@ QString AttachedTaskName(const QString& taskName)
 {
     const QString name = QFileInfo(taskName).completeBaseName();
     const bool plain = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
-        return c.unicode() > 0x20 && c.unicode() < 0x7f && !QStringLiteral("\\/:*?\"<>|").contains(c);
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f;
     });
     return (plain ? name : QStringLiteral("task")) + QStringLiteral(".") + QString::fromLatin1(TaskSuffix);
 }
@@ -527,8 +690,7 @@ void WriteReportPdf(const TReportSource& source, const QString& path)
 void SaveReportAs(const TReportSource& source, QWidget* parent)
 {
     RunHandler([&] {
-        if (!HasReport(source))
-            throw fuzzy::Exception(ResultsLine(*source.Calculation).toStdString());
+        RefuseWithoutReport(source);
         QFileDialog dialog(parent, QStringLiteral("Сохранить отчет"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         StartInDialogFolder(dialog);
@@ -552,8 +714,7 @@ void SetPrintPreviewRunner(PrintPreviewRunner runner)
 void PrintReport(const TReportSource& source, QWidget* parent)
 {
     RunHandler([&] {
-        if (!HasReport(source))
-            throw fuzzy::Exception(ResultsLine(*source.Calculation).toStdString());
+        RefuseWithoutReport(source);
         QPrinter printer;
         printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         printer.setDocName(ReportTitle);

@@ -34,28 +34,33 @@ struct TReportSource {
     const TChart* ResultChart = nullptr;
 };
 
-// Whether there is a calculation to report; before the first "Расчет" there
-// is not.
-bool HasReport(const TReportSource& source);
+// Why there is no report, as a box says it; "" where there is one. A report
+// is made only of a decision that computed whole, the group's included:
+// before the first "Расчет" the results table's line, else "Отчет не
+// составлен: " and the message of what stopped the shown expert's
+// calculation or the group's. Works the group out where it was not.
+QString ReportRefusal(const TReportSource& source);
 
 // Every page of the report onto a PDF writer's or a printer's pages, the
 // same on both: the device's page size and margins, page numbers at the
-// foot of each.
+// foot of each. Throws fuzzy::Exception with ReportRefusal's line where
+// there is no report.
 void RenderReport(const TReportSource& source, QPagedPaintDevice& device);
 
 // A PDF on A4 with the task file attached, written whole or not at all.
-// Throws fuzzy::Exception with a message naming the file and the reason.
+// Throws fuzzy::Exception with ReportRefusal's line, or with a message
+// naming the file and the reason.
 void WriteReportPdf(const TReportSource& source, const QString& path);
 
-// The bytes WriteReportPdf writes.
+// The bytes WriteReportPdf writes; throws as it does, but for the file.
 QByteArray ReportPdf(const TReportSource& source);
 
-// The attachment's name: the task's own where it is plain ASCII, else
-// "task.quorvane".
+// The attachment's name: the task's own where it is printable ASCII (the
+// name Qt writes is Latin-1), else "task.quorvane".
 QString AttachedTaskName(const QString& taskName);
 
 // "Сохранить отчет…" and "Печать отчета…": the file dialog, or the print
-// preview, and a box for what fails; before the first "Расчет" only a box.
+// preview, and a box for what fails; only a box where there is no report.
 void SaveReportAs(const TReportSource& source, QWidget* parent);
 void PrintReport(const TReportSource& source, QWidget* parent);
 

@@ -65,8 +65,25 @@ cat >"$work/failing.quorvane" <<TASK
 TASK
 run --report "$work/kept.pdf" "$work/failing.quorvane"
 [ "$status" -eq 1 ] || fail "failing calculation: exit $status, $err"
-grep -qF "'x' is not a valid integer value." "$work/err" || fail "failing calculation: stderr '$err'"
+# The line the box says in the window, and the message only in it.
+grep -qxF "Отчет не составлен: 'x' is not a valid integer value." <<<"$err" &&
+  [ "$(grep -c "is not a valid" <<<"$err")" -eq 1 ] || fail "failing calculation: stderr '$err'"
 kept "failing calculation"
+
+# A group that cannot be worked out: the second expert's weight is no
+# number, though the shown expert's "Расчет" computes.
+experts='{"name": "Эксперт 1", "weight": "1", "importance": '"$one"', "ratings": ['"$one, $one, $one, $one, $one, $one"']},
+           {"name": "Анна", "weight": "abc", "importance": '"$one"', "ratings": ['"$one, $one, $one, $one, $one, $one"']}'
+cat >"$work/group.quorvane" <<TASK
+{"format": "quorvane-task", "version": 2, "decimalSeparator": ".", "middleColumn": false,
+ "counts": {"grades": "1", "alternatives": "1", "criteria": "1"},
+ "scale": [["0", "1", ""], ["", "", ""], ["", "", ""], ["", "", ""], ["", "", ""], ["", "", ""]],
+ "group": {"shown": 0, "experts": [$experts]}}
+TASK
+run --report "$work/kept.pdf" "$work/group.quorvane"
+[ "$status" -eq 1 ] || fail "failing group: exit $status, $err"
+grep -qE "^Отчет не составлен: Эксперт «Анна».*abc" <<<"$err" || fail "failing group: stderr '$err'"
+kept "failing group"
 
 mkdir "$work/folder"
 run --report "$work/folder" "$example"

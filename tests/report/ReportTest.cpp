@@ -3,6 +3,7 @@
 #include "base/TaskFile.h"
 #include "calculation/ResultTexts.h"
 #include "components/dialogs/FileDialog.h"
+#include "fuzzy/Errors.h"
 #include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
 #include "results/ResultsWindow.h"
@@ -17,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +55,33 @@ void TypeAndCalculate(TForm1& form)
     form.Button2->click();
 }
 
+// The task of TypeAndCalculate with more experts after the first, each a
+// copy of it named and changed by `change`, then "Расчет" again.
+void AddExperts(TForm1& form, int count, const std::function<void(TExpert& expert, int index)>& change)
+{
+    std::vector<TExpert> experts = form.Task->Experts();
+    for (int index = 1; index <= count; ++index) {
+        experts.push_back(experts.front());
+        change(experts.back(), index);
+    }
+    form.Task->SetExperts(experts, 0);
+    form.Button2->click();
+}
+
+// Every page's text, as pdftotext lays it out, without the page numbers.
+QStringList PageTexts(const QString& path)
+{
+    const QString info = Poppler("pdfinfo", {path});
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        texts << Poppler("pdftotext", {"-layout", "-f", number, "-l", number, path, "-"})
+                     .remove(QRegularExpression(QStringLiteral("\\s*Страница \\d+ из \\d+\\s*$")));
+    }
+    return texts;
+}
+
 } // namespace
 
 class ReportTest : public WindowTest {
@@ -75,6 +105,9 @@ private slots:
         const QString path = folder.filePath("small.pdf");
         WriteReportPdf(form->ReportSource(), path);
         const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        // One expert: the sections are headed as the results window's tabs.
+        QVERIFY2(!text.contains(QStringLiteral("эксперт «")) && !text.contains(QStringLiteral("Решение группы")),
+                 qPrintable(text));
         for (const QString& expected :
              {QStringLiteral("Отчет о многокритериальном выборе"), QStringLiteral("Задача: Без имени"),
               QStringLiteral("Quorvane 1.0"), QStringLiteral("Шкала"), QStringLiteral("Оценка"),
@@ -99,24 +132,111 @@ private slots:
         QCOMPARE(Poppler("pdfimages", {"-list", path}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
     }
 
-    // A "Расчет" that stopped: the report says so with the line the tabs
-    // show, and holds what was computed.
-    void aStoppedCalculationIsSaidSo()
+    // A decision that did not compute whole, the group's included, gives
+    // no report: a box says why, and nothing is asked, previewed or written.
+    void aDecisionNotComputedWholeIsNotReported_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("the shown expert's rating")
+            << 0 << QStringLiteral("Отчет не составлен: 'x' is not a valid integer value.") << QString();
+        QTest::newRow("another expert's weight")
+            << 1 << QStringLiteral("Отчет не составлен: Эксперт «Анна»") << QStringLiteral("abc");
+        QTest::newRow("another expert's rating") << 2 << QStringLiteral("Отчет не составлен: Эксперт «Анна»")
+                                                 << QStringLiteral("'x' is not a valid integer value.");
+    }
+    void aDecisionNotComputedWholeIsNotReported()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, said);
+        QFETCH(QString, quoted);
+        TypeAndCalculate(*form);
+        ErrorBoxes boxes;
+        if (fault == 0) {
+            form->StringGrid1->SetCells(1, 3, "x");
+            form->Button2->click();
+            QCOMPARE(form->Calculation.ComputedCount(), 1);
+        } else {
+            AddExperts(*form, 1, [fault](TExpert& expert, int) {
+                expert.Name = "Анна";
+                (fault == 1 ? expert.Weight : expert.Ratings[1][0]) = fault == 1 ? "abc" : "x";
+            });
+            QVERIFY(form->Calculation.Complete());
+        }
+        boxes.shown.clear();
+
+        bool asked = false;
+        SetFileDialogRunner([&](QFileDialog&) {
+            asked = true;
+            return folder.filePath("refused.pdf");
+        });
+        bool previewed = false;
+        SetPrintPreviewRunner([&](QPrintPreviewDialog&) { previewed = true; });
+        form->SaveReportCommand->trigger();
+        form->PrintReportCommand->trigger();
+        SetFileDialogRunner({});
+        SetPrintPreviewRunner({});
+        QCOMPARE(boxes.shown.size(), 2);
+        for (const QString& text : boxes.Texts()) {
+            const QString box = QString(text).remove(QChar(0x200B));
+            QVERIFY2(box.startsWith(said) && box.contains(quoted), qPrintable(box));
+        }
+        QVERIFY(!asked);
+        QVERIFY(!previewed);
+        // Written directly, as the command line does: the same line.
+        try {
+            WriteReportPdf(form->ReportSource(), folder.filePath("refused.pdf"));
+            QFAIL("a report was written");
+        } catch (const fuzzy::Exception& error) {
+            QCOMPARE(QString::fromStdString(error.what()), QString(boxes.Texts().front()).remove(QChar(0x200B)));
+        }
+        QVERIFY(!QFile::exists(folder.filePath("refused.pdf")));
+    }
+
+    // A committee reads its own decision first, and every section of one
+    // expert's results names that expert: here the group's leader is not
+    // the shown expert's.
+    void theGroupsDecisionComesFirst()
     {
         if (!PdfReaders)
             QSKIP("no PDF reader here");
         TypeAndCalculate(*form);
-        form->StringGrid1->SetCells(1, 3, "x");
-        ErrorBoxes boxes;
-        form->Button2->click();
-        QCOMPARE(form->Calculation.ComputedCount(), 1);
-        const QString path = folder.filePath("stopped.pdf");
+        AddExperts(*form, 1, [](TExpert& expert, int) {
+            expert.Name = "Анна";
+            expert.Weight = "3";
+            expert.Ratings[0] = {"2", "2", "", "", "", ""};
+            expert.Ratings[1] = {"1", "1", "", "", "", ""};
+        });
+        const QString path = folder.filePath("decision.pdf");
         WriteReportPdf(form->ReportSource(), path);
         const QString text = Poppler("pdftotext", {"-layout", path, "-"});
-        const QString stopped = QStringLiteral("Расчет прерван: 'x' is not a valid integer value.");
-        QVERIFY2(text.count(stopped) == 3, qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("A1\\s+1\\s+2\\b"))), qPrintable(text));
-        QVERIFY(!text.contains(QStringLiteral("Лидер:")));
+        QStringList order{QStringLiteral("Решение группы"),
+                          QStringLiteral("Лидер: A1."),
+                          QStringLiteral("Шкала"),
+                          QStringLiteral("Итоги — эксперт «Эксперт 1»"),
+                          QStringLiteral("Лидер: A2."),
+                          QStringLiteral("Вклад критериев — эксперт «Эксперт 1»"),
+                          QStringLiteral("Устойчивость — эксперт «Эксперт 1»"),
+                          QStringLiteral("Лидер: A2."),
+                          QStringLiteral("Места группы и экспертов")};
+        qsizetype at = 0;
+        for (const QString& next : order) {
+            at = text.indexOf(next, at);
+            QVERIFY2(at >= 0, qPrintable(next + u'\n' + text));
+            at += next.size();
+        }
+        // No section of one expert's results goes without the name.
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("^(Итоги|Вклад критериев|Устойчивость)$"),
+                                                   QRegularExpression::MultilineOption)),
+                 qPrintable(text));
+        // The places, a row for the group and for each expert.
+        for (const QString& row :
+             {QStringLiteral("Группа\\s+1\\s+2\\s*$"), QStringLiteral("Эксперт 1\\s+2\\s+1\\s+-?\\d,\\d\\d\\s*$"),
+              QStringLiteral("Анна\\s+1\\s+2\\s+-?\\d,\\d\\d\\s*$")})
+            QVERIFY2(text.contains(
+                         QRegularExpression(QStringLiteral("^\\s*") + row, QRegularExpression::MultilineOption)),
+                     qPrintable(row + u'\n' + text));
     }
 
     // Two experts: each one's texts in the task part, and the group's
@@ -139,7 +259,8 @@ private slots:
              {QStringLiteral("Эксперт «Эксперт 1», вес 1:"), QStringLiteral("Эксперт «Анна», вес 1:"),
               QStringLiteral("Группа"), QStringLiteral("ρ с группой"),
               QStringLiteral("Согласованность экспертов (W Кендалла):"),
-              QStringLiteral("Сильнее всего расходятся оценки: A2 · C1: 1–2.")})
+              QStringLiteral("Сильнее всего расходятся оценки: A2 · C1: 1–2."),
+              QStringLiteral("Итоги — эксперт «Эксперт 1»")})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
     }
 
@@ -160,6 +281,84 @@ private slots:
             QStringLiteral(u"Число градаций «2\u240A» не задает шкалу: устойчивость не оценивается.");
         QVERIFY2(text.contains(line), qPrintable(text));
         QCOMPARE(source.Task.Grades, QStringLiteral(u"2\n"));
+    }
+
+    // Twenty experts: the table of places stays as wide as the page lets
+    // every head be whole, one row for each expert.
+    void twentyExpertsBreakNoWord()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        AddExperts(*form, 19,
+                   [](TExpert& expert, int index) { expert.Name = QStringLiteral("Эксперт %1").arg(index + 1); });
+        const QString path = folder.filePath("twenty.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QString text = Poppler("pdftotext", {"-layout", path, "-"});
+        static const QStringList heads{QStringLiteral("Альтернатива"), QStringLiteral("Эксперт"),
+                                       QStringLiteral("Группа"), QStringLiteral("Центр")};
+        QRegularExpressionMatchIterator words =
+            QRegularExpression(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption)
+                .globalMatch(text);
+        while (words.hasNext()) {
+            const QString word = words.next().captured();
+            for (const QString& head : heads)
+                QVERIFY2(word.size() < 2 || word == head || !head.startsWith(word),
+                         qPrintable(word + u'\n' + text));
+        }
+        for (int expert = 1; expert <= 20; ++expert) {
+            const QRegularExpression row(QStringLiteral("^\\s*Эксперт %1\\s+2\\s+1\\s+1,00\\s*$").arg(expert),
+                                         QRegularExpression::MultilineOption);
+            QVERIFY2(text.contains(row), qPrintable(row.pattern() + u'\n' + text));
+        }
+    }
+
+    // No heading, nor an expert's caption above its table, ends a page:
+    // each shares its page with at least two lines of what follows, or with
+    // a table's first row below its head.
+    void headsAreKeptWithWhatFollows_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("experts");
+        // Its "Устойчивость" fell at the foot of page 2.
+        QTest::newRow("clear-winner") << QStringLiteral(EXAMPLES_DIR "/clear-winner.quorvane") << 1;
+        // Captions of experts' tables at the feet of pages.
+        QTest::newRow("twenty experts") << QString() << 20;
+        QTest::newRow("three experts") << QStringLiteral(THREE_EXPERTS) << 3;
+    }
+    void headsAreKeptWithWhatFollows()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        QFETCH(QString, task);
+        QFETCH(int, experts);
+        if (task.isEmpty()) {
+            TypeAndCalculate(*form);
+            AddExperts(*form, experts - 1, [](TExpert& expert, int index) {
+                expert.Name = QStringLiteral("Эксперт %1").arg(index + 1);
+            });
+        } else {
+            form->Task->Open(task);
+            form->Button2->click();
+        }
+        QCOMPARE(form->Task->Experts().size(), std::size_t(experts));
+        const QString path = folder.filePath("kept.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        const QRegularExpression head(
+            QStringLiteral("^(Шкала|Задача|Итоги|Вклад критериев|Устойчивость|Решение группы|Места группы и "
+                           "экспертов)( — эксперт «.*»)?$|^Эксперт «.*», вес .*:$"));
+        const QStringList pages = PageTexts(path);
+        QVERIFY(pages.size() >= 2);
+        for (int page = 0; page < pages.size(); ++page) {
+            QStringList lines;
+            for (const QString& line : pages[page].split(u'\n'))
+                if (!line.trimmed().isEmpty())
+                    lines << line.trimmed();
+            for (qsizetype last = std::max<qsizetype>(0, lines.size() - 2); last < lines.size(); ++last)
+                QVERIFY2(!head.match(lines[last]).hasMatch(),
+                         qPrintable(QStringLiteral("page %1 ends with “%2”:\n").arg(page + 1).arg(lines[last]) +
+                                    pages[page]));
+        }
     }
 
     // The task rides along: extracted, it is the task of the click, and
@@ -202,6 +401,10 @@ private slots:
         QTest::newRow("untitled") << "Без имени"
                                   << "task.quorvane";
         QTest::newRow("space") << "my task.quorvane"
+                               << "my task.quorvane";
+        QTest::newRow("punctuation") << "a (b) [c], d&e!.quorvane"
+                                     << "a (b) [c], d&e!.quorvane";
+        QTest::newRow("a tab") << "a\tb.quorvane"
                                << "task.quorvane";
     }
     void attachmentNamesArePlainAscii()
@@ -209,6 +412,23 @@ private slots:
         QFETCH(QString, taskName);
         QFETCH(QString, attached);
         QCOMPARE(AttachedTaskName(taskName), attached);
+    }
+
+    // The PDF carries a name with spaces and brackets as it is.
+    void anAttachedNameKeepsItsSpaces()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        TypeAndCalculate(*form);
+        TReportSource source = form->ReportSource();
+        source.TaskName = QStringLiteral("my task (2).quorvane");
+        const QString path = folder.filePath("spaces.pdf");
+        WriteReportPdf(source, path);
+        const QString out = folder.filePath("spaces");
+        QVERIFY(QDir().mkpath(out));
+        Poppler("pdfdetach", {"-saveall", "-o", out, path});
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList("my task (2).quorvane"));
+        QCOMPARE(ReadTaskFile(QDir(out).filePath("my task (2).quorvane")), source.Task);
     }
 
     // The preview gets the pages the PDF gets, laid out on the printer's

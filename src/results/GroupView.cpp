@@ -45,6 +45,7 @@ GroupView::GroupView(QWidget* parent) : QWidget(parent)
 
 void GroupView::ShowLine(const QString& line)
 {
+    group_.reset();
     Line->setText(line);
     Line->setVisible(true);
     for (QWidget* widget : std::initializer_list<QWidget*>{Results, Leader, Places, Agreement, Spreads})
@@ -56,7 +57,20 @@ void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& n
     // As a box would say it, as the other tabs' lines do.
     if (!group.Computed())
         return ShowLine(BoxMessage(QString::fromStdString(group.Failure)));
+    group_ = group;
+    names_ = names;
     Line->setVisible(false);
+    RewriteNumbers();
+    for (QWidget* widget : std::initializer_list<QWidget*>{Results, Leader, Places, Agreement})
+        widget->setVisible(true);
+    Spreads->setVisible(!group.WidestSpreads.empty());
+}
+
+void GroupView::RewriteNumbers()
+{
+    if (!group_)
+        return;
+    const fuzzy::TGroupResult& group = *group_;
     using QtNumberText::FromReal;
     const int count = int(group.Triangles.size());
     Results->setRowCount(count);
@@ -71,12 +85,10 @@ void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& n
             leader |= fuzzy::TAlternativeSet(1) << i;
     }
     FitTableHeight(*Results);
-    Results->setVisible(true);
     Leader->setText(AnalysisTexts::LeaderLine(leader));
-    Leader->setVisible(true);
 
     QStringList heads{QStringLiteral("Альтернатива"), QStringLiteral("Группа")};
-    for (const QString& name : names)
+    for (const QString& name : names_)
         heads << WithVisibleControls(name);
     Places->setColumnCount(int(heads.size()));
     Places->setHorizontalHeaderLabels(heads);
@@ -93,17 +105,14 @@ void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& n
                                         : QStringLiteral("—"));
     SetTableRow(*Places, count, correlations);
     FitTableHeight(*Places);
-    Places->setVisible(true);
 
     Agreement->setText(QStringLiteral("Согласованность экспертов (W Кендалла): %1.")
                            .arg(Coefficient(group.Concordance, QStringLiteral("не определена"))));
-    Agreement->setVisible(true);
     QStringList spreads;
     for (const fuzzy::TCellSpread& spread : group.WidestSpreads)
         spreads << SpreadText(spread);
     Spreads->setText(QStringLiteral("Сильнее всего расходятся оценки: ") + spreads.join(QStringLiteral("; ")) +
                      u'.');
-    Spreads->setVisible(!spreads.isEmpty());
 }
 
 QString GroupView::DataText() const

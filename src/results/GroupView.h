@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QTableWidget;
 class TextLine;
 
@@ -22,6 +24,8 @@ public:
     void ShowLine(const QString& line);
     // `names`: the experts', in their order.
     void ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names);
+    // Writes the numbers again with the current decimal separator.
+    void RewriteNumbers();
 
     // The lines and tables shown, the tables as tab-separated lines.
     QString DataText() const;
@@ -32,6 +36,11 @@ public:
     TextLine* Agreement;
     TextLine* Spreads;
     TextLine* Line;
+
+private:
+    // The group shown, none while a line is.
+    std::optional<fuzzy::TGroupResult> group_;
+    QStringList names_;
 };
 
 // "A2 · C3: 1–5", "Важность C2: 2–6".

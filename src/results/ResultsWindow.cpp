@@ -324,6 +324,7 @@ void ResultsWindow::changeEvent(QEvent* event)
         // The numbers only: nothing is worked out again.
         QTimer::singleShot(0, contributions_, &ContributionsChart::RewriteNumbers);
         QTimer::singleShot(0, indices_, &IndicesView::RewriteNumbers);
+        QTimer::singleShot(0, group_, &GroupView::RewriteNumbers);
     }
     QWidget::changeEvent(event);
 }

@@ -1,8 +1,10 @@
 #include "support/WindowTest.h"
 
+#include "experts/ExpertsWindow.h"
 #include "mainwindow/TaskDocument.h"
 #include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
+#include "results/GroupView.h"
 #include "results/IndicesView.h"
 #include "results/ResultsTable.h"
 #include "results/ResultsWindow.h"
@@ -15,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -356,6 +360,93 @@ private slots:
         QVERIFY(!form->Analysis.HasCalculation());
         QTRY_COMPARE(results.ContributionsLine()->text(), "Нажмите «Расчет», чтобы получить результаты.");
         QCOMPARE(results.Stability()->Line->text(), "Нажмите «Расчет», чтобы получить результаты.");
+    }
+
+    // A separator changed while the window is open: every tab writes its
+    // numbers as a calculation under the new one writes them, and nothing is
+    // worked out again; "Группа" its W, its triangles and centres, its ρ.
+    void everyTabFollowsTheSeparator()
+    {
+        ErrorBoxes boxes;
+        // Whole middles, so that the calculation under the point reads them.
+        TypeScaleAndDraw(*form, {"0", "2", "2", "6", "6", "8"});
+        Calculate(*form, {{"3", "1"}, {"3", "2"}, {"2", "3"}, {"1", "2"}});
+        // Expert 2 puts A3 first: places 2, 3, 1 where expert 1 and the group
+        // give 1, 2, 3, so ρ 1 and -0,5, and W 0,25. The group's A3 takes the
+        // means of grades 1 and 3, (3; 4; 5), and of 2 and 3, (4; 5,5; 7):
+        // 33,5 is its middle, 35,1666666666667 its centre.
+        form->OpenExperts();
+        form->Experts()->AddButton()->click();
+        form->StringGrid1->SetCells(1, 4, "3");
+        form->StringGrid1->SetCells(2, 4, "3");
+        form->Button2->click();
+        ResultsWindow& results = Analysed();
+        QTabWidget& tabs = *results.Tabs();
+        QTRY_VERIFY(tabs.isTabVisible(tabs.indexOf(results.GroupPage())));
+        // Each tab as it shows: "Итоги" its table's cells and its line, the
+        // others what Ctrl+C copies of them.
+        const auto shown = [&] {
+            QStringList texts;
+            for (int tab = 0; tab < tabs.count(); ++tab) {
+                tabs.setCurrentIndex(tab);
+                if (tabs.widget(tab) != results.Table()) {
+                    texts << results.ShownData();
+                    continue;
+                }
+                const QAbstractItemModel& model = *results.Table()->View()->model();
+                QString text;
+                for (int row = 0; row < model.rowCount(); ++row)
+                    for (int col = 0; col < model.columnCount(); ++col)
+                        text += model.index(row, col).data().toString() +
+                                (col + 1 < model.columnCount() ? '\t' : '\n');
+                texts << text + results.Table()->Line()->text() + '\n';
+            }
+            return texts;
+        };
+        // Whether a tab writes numbers with a fractional part at all.
+        const struct {
+            QString title;
+            bool fractions;
+        } expected[] = {
+            {"Итоги", true},   {"Вклад критериев", true}, {"Устойчивость", false},
+            {"Индексы", true}, {"Группа", true},
+        };
+        QCOMPARE(tabs.count(), int(std::size(expected)));
+        const QStringList comma = shown();
+        const GroupView& group = *results.Group();
+        QCOMPARE(group.Agreement->text(), "Согласованность экспертов (W Кендалла): 0,25.");
+        QCOMPARE(group.Results->item(2, 2)->text(), "33,5");
+        QCOMPARE(group.Results->item(2, 4)->text(), "35,1666666666667");
+        QCOMPARE(group.Places->item(3, 2)->text(), "1,00");
+        QCOMPARE(group.Places->item(3, 3)->text(), "-0,50");
+
+        const int computations = form->Analysis.Computations();
+        fuzzy::SetDecimalSeparator(".");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&results, &change);
+        QTRY_COMPARE(group.Agreement->text(), "Согласованность экспертов (W Кендалла): 0.25.");
+        QCOMPARE(group.Results->item(2, 2)->text(), "33.5");
+        QCOMPARE(group.Results->item(2, 4)->text(), "35.1666666666667");
+        QCOMPARE(group.Places->item(3, 2)->text(), "1.00");
+        QCOMPARE(group.Places->item(3, 3)->text(), "-0.50");
+        const QStringList point = shown();
+        QCOMPARE(form->Analysis.Computations(), computations);
+
+        // The same task calculated under the point.
+        form->Button2->click();
+        QTRY_COMPARE(form->Analysis.Computations(), computations + 1);
+        QCoreApplication::processEvents();
+        const QStringList calculated = shown();
+        const QRegularExpression commaFraction("\\d,\\d"), pointFraction("\\d\\.\\d");
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            const auto& e = expected[tab];
+            QCOMPARE(tabs.tabText(tab), e.title);
+            QCOMPARE(point[tab], calculated[tab]);
+            QCOMPARE(comma[tab].contains(commaFraction), e.fractions);
+            QCOMPARE(point[tab].contains(pointFraction), e.fractions);
+            QVERIFY2(!point[tab].contains(commaFraction), qPrintable(e.title));
+        }
+        QCOMPARE(boxes.Texts(), QStringList());
     }
 
     void copyTakesTheShownTab()

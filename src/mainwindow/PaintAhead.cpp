@@ -1,0 +1,37 @@
+#include "PaintAhead.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextLayout>
+
+void PaintAhead(const QTableView& table, const QStringList& texts)
+{
+    QScrollBar bar(Qt::Horizontal);
+    bar.setPalette(table.horizontalScrollBar()->palette());
+    bar.setRange(0, 1);
+    bar.resize(table.viewport()->width(), bar.sizeHint().height());
+    QImage barImage(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    bar.render(&barImage);
+
+    // Qt rounds where a glyph starts within a pixel to one of at most 12
+    // steps (4 with FreeType) and draws each apart: a text laid out once and
+    // drawn from each twelfth of a pixel gives every glyph in it each step.
+    constexpr int Steps = 12;
+    QImage image(256, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QList<QFont> fonts{table.font()};
+    if (table.horizontalHeader()->font() != fonts.front())
+        fonts.append(table.horizontalHeader()->font());
+    for (const QFont& font : fonts)
+        for (const QString& text : texts) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (int step = 0; step < Steps; ++step)
+                layout.draw(&painter, QPointF(1 + double(step) / Steps, 0));
+        }
+}

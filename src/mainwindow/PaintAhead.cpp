@@ -1,5 +1,6 @@
 #include "PaintAhead.h"
 
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -17,8 +18,8 @@ void PaintAhead(const QTableView& table, const QStringList& texts)
     bar.render(&barImage);
 
     // Qt rounds where a glyph starts within a pixel to one of at most 12
-    // steps (4 with FreeType) and draws each apart: a text laid out once and
-    // drawn from each twelfth of a pixel gives every glyph in it each step.
+    // steps (4 with FreeType) and draws each apart: a text's glyphs laid out
+    // once and drawn from each twelfth of a pixel give every glyph each step.
     constexpr int Steps = 12;
     QImage image(256, 32, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
@@ -31,7 +32,9 @@ void PaintAhead(const QTableView& table, const QStringList& texts)
             layout.beginLayout();
             layout.createLine();
             layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
             for (int step = 0; step < Steps; ++step)
-                layout.draw(&painter, QPointF(1 + double(step) / Steps, 0));
+                for (const QGlyphRun& run : runs)
+                    painter.drawGlyphRun(QPointF(1 + double(step) / Steps, 0), run);
         }
 }

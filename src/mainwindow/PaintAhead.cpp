@@ -15,6 +15,7 @@ void PaintAhead(const QTableView& table, const QStringList& texts)
     bar.setRange(0, 1);
     bar.resize(table.viewport()->width(), bar.sizeHint().height());
     QImage barImage(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    barImage.fill(Qt::transparent);
     bar.render(&barImage);
 
     // Qt rounds where a glyph starts within a pixel to one of at most 12
@@ -22,6 +23,7 @@ void PaintAhead(const QTableView& table, const QStringList& texts)
     // once and drawn from each twelfth of a pixel give every glyph each step.
     constexpr int Steps = 12;
     QImage image(256, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     QList<QFont> fonts{table.font()};
     if (table.horizontalHeader()->font() != fonts.front())

@@ -13,7 +13,10 @@ void PaintAhead(const QTableView& table, const QStringList& texts)
     QScrollBar bar(Qt::Horizontal);
     bar.setPalette(table.horizontalScrollBar()->palette());
     bar.setRange(0, 1);
-    bar.resize(table.viewport()->width(), bar.sizeHint().height());
+    // Four times the size of the table's: Qt splits a fill among threads it
+    // starts as it needs them, and the larger fills start more of them (5 to
+    // 7 here against 3 or 4), so that a command seldom has to.
+    bar.resize(4 * table.viewport()->width(), 4 * bar.sizeHint().height());
     QImage barImage(bar.size(), QImage::Format_ARGB32_Premultiplied);
     barImage.fill(Qt::transparent);
     bar.render(&barImage);

@@ -2,10 +2,12 @@
 
 #include "ChartTexts.h"
 #include "InputTrace.h"
+#include "PaintAhead.h"
 #include "TaskDocument.h"
 #include "base/QtNumberText.h"
 #include "components/chart/TChart.h"
 #include "components/chart/TLineSeries.h"
+#include "components/controls/AfterPaint.h"
 #include "components/controls/TButton.h"
 #include "components/controls/TLabeledEdit.h"
 #include "components/controls/TUpDown.h"
@@ -54,6 +56,12 @@ public:
 private:
     const TExpert& expert_;
 };
+
+// The head of the scale table's column that "График->" adds.
+QString MiddleHead()
+{
+    return QStringLiteral("Середина");
+}
 
 // The window's outer size and position on the screen, frame included.
 constexpr QRect OuterGeometry(26, 96, 806, 511);
@@ -410,7 +418,7 @@ void TForm1::DrawScale(bool writeMiddles)
     for (int i = 0; i < 6; ++i)
         Chart1->Series(i).Clear();
     StringGrid2->SetColCount(4);
-    StringGrid2->SetCells(3, 0, QStringLiteral("Середина"));
+    StringGrid2->SetCells(3, 0, MiddleHead());
     const int count = IntegerIn(LabeledEdit1);
     for (int k = 1; k <= count; ++k) {
         const fuzzy::Extended from = QtNumberText::ToReal(StringGrid2->Cells(1, k));
@@ -472,6 +480,15 @@ void TForm1::showEvent(QShowEvent* event)
     if (activated_)
         return;
     ApplyOuterSize();
+    // Once in the process, after its first frame: what the first "График->"
+    // draws that nothing has drawn before, the scale table's scroll bar and
+    // head and numbers in the window's font, which the tables and the
+    // charts' tick labels share.
+    static bool paintedAhead = false;
+    if (!std::exchange(paintedAhead, true))
+        RunAfterNextPaint(*StringGrid2, [this] {
+            PaintAhead(*StringGrid2, {MiddleHead(), QStringLiteral("0123456789,.")});
+        });
     // Where no window manager hands out the focus (a bare X server, the
     // offscreen platform) the window may never be activated by itself.
     QTimer::singleShot(0, this, [this] {

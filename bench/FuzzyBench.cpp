@@ -3,6 +3,7 @@
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
 #include "fuzzy/Group.h"
+#include "fuzzy/GroupSnapshot.h"
 #include "fuzzy/NumberText.h"
 #include "fuzzy/Stability.h"
 #include "fuzzy/TaskSnapshot.h"

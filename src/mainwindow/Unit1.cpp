@@ -17,7 +17,7 @@
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
 #include "fuzzy/Grade.h"
-#include "fuzzy/Group.h"
+#include "fuzzy/GroupSnapshot.h"
 #include "fuzzy/NumberText.h"
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"

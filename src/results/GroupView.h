@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuzzy/Agreement.h"
 #include "fuzzy/Group.h"
 
 #include <QStringList>

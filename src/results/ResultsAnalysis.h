@@ -2,6 +2,7 @@
 
 #include "fuzzy/Contributions.h"
 #include "fuzzy/Group.h"
+#include "fuzzy/GroupSnapshot.h"
 #include "fuzzy/Stability.h"
 #include "fuzzy/TaskSnapshot.h"
 

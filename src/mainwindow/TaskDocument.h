@@ -123,8 +123,8 @@ private:
     // The texts the window started with.
     TTask start_;
     // The task's experts, the shown one's texts being the window's whatever
-    // they say here: until the experts can be changed in a window, those of
-    // the file last opened, so that saving it again keeps them.
+    // they say here: those of the file last opened, as the experts window
+    // has changed them since, so that saving keeps them.
     std::vector<TExpert> experts_ = TTask().Experts();
     int shown_ = 0;
     QString pendingPath_;

@@ -19,11 +19,12 @@ class TextLine;
 
 // The results of the last "Расчет" in a modeless tool window of their own,
 // "Результаты", owned by the main window: it closes with it, and the
-// owner's shortcuts work in it too; Escape closes it. Its pages are widgets of their own, in
-// tabs: "Итоги", the table; "Вклад критериев", "Устойчивость" and
-// "Индексы", the analysis of the same calculation. The analysis is worked out once per
-// calculation, after `resultChart` has painted the calculation's curves, and
-// not while the window is closed.
+// owner's shortcuts work in it too; Escape closes it. Its pages are widgets
+// of their own, in tabs: "Итоги", the table; "Вклад критериев",
+// "Устойчивость" and "Индексы", the analysis of the same calculation; and
+// "Группа", all experts' texts at the click, while the task has two or more.
+// The analysis is worked out once per calculation, after `resultChart` has
+// painted the calculation's curves, and not while the window is closed.
 class ResultsWindow : public QWidget {
     Q_OBJECT
 

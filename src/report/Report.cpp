@@ -473,6 +473,41 @@ void WriteResults(ReportText& text, const TReportSource& source)
         text.Paragraph(AnalysisTexts::LeaderLine(leader));
 }
 
+// `line` is the analysis's line, "" where there is an analysis to show.
+void WriteStability(ReportText& text, const TReportSource& source, const QString& line)
+{
+    const ResultsAnalysis& analysis = *source.Analysis;
+    text.Heading(ExpertHeading(QStringLiteral("Устойчивость"), source));
+    if (!line.isEmpty())
+        return text.Paragraph(line);
+    StabilityView view;
+    if (!analysis.Stability())
+        return text.Paragraph(
+            AnalysisTexts::GradeCountLine(QString::fromStdString(analysis.Task().GradeCountText())));
+    view.ShowStability(*analysis.Stability());
+    text.Paragraph(view.Leader->text());
+    text.TabbedTable(TableText(*view.Importance));
+    if (!view.Ratings->isHidden())
+        text.TabbedTable(TableText(*view.Ratings));
+    else
+        text.Paragraph(view.NoStepChanges->text());
+    text.Paragraph(view.Assignments->text());
+}
+
+// The tab "Индексы": its table and the line under it, or only its line.
+void WriteIndices(ReportText& text, const TReportSource& source, const QString& line)
+{
+    text.Heading(ExpertHeading(QStringLiteral("Индексы"), source));
+    if (!line.isEmpty())
+        return text.Paragraph(line);
+    const AnalysisTexts::TIndexRankings rankings = IndexRankings(*source.Calculation);
+    QList<QStringList> rows{AnalysisTexts::IndexHeads()};
+    for (int alternative = 1; alternative <= source.Calculation->ComputedCount(); ++alternative)
+        rows << AnalysisTexts::IndexRow(alternative, rankings);
+    text.Table(rows);
+    text.Paragraph(AnalysisTexts::IndicesLine(rankings));
+}
+
 void WriteAnalysis(ReportText& text, const TReportSource& source)
 {
     ResultsAnalysis& analysis = *source.Analysis;
@@ -493,21 +528,8 @@ void WriteAnalysis(ReportText& text, const TReportSource& source)
         text.TabbedTable(chart.DataText());
     }
 
-    text.Heading(ExpertHeading(QStringLiteral("Устойчивость"), source));
-    if (!line.isEmpty())
-        return text.Paragraph(line);
-    StabilityView view;
-    if (!analysis.Stability())
-        return text.Paragraph(
-            AnalysisTexts::GradeCountLine(QString::fromStdString(analysis.Task().GradeCountText())));
-    view.ShowStability(*analysis.Stability());
-    text.Paragraph(view.Leader->text());
-    text.TabbedTable(TableText(*view.Importance));
-    if (!view.Ratings->isHidden())
-        text.TabbedTable(TableText(*view.Ratings));
-    else
-        text.Paragraph(view.NoStepChanges->text());
-    text.Paragraph(view.Assignments->text());
+    WriteStability(text, source, line);
+    WriteIndices(text, source, line);
 }
 
 // The group's tab as the results window would show it; the group computed.

@@ -3,6 +3,8 @@
 #include "ResultsAnalysis.h"
 #include "calculation/Calculation.h"
 
+#include <vector>
+
 QString ResultsLine(const TCalculation& calculation)
 {
     if (!calculation.Run())
@@ -27,4 +29,12 @@ QString AnalysisLine(const TCalculation& calculation, ResultsAnalysis& analysis)
     if (!analysis.Task().Complete())
         return QStringLiteral("Расчет прерван: ") + QString::fromStdString(analysis.Task().Failure());
     return {};
+}
+
+AnalysisTexts::TIndexRankings IndexRankings(const TCalculation& calculation)
+{
+    std::vector<fuzzy::TGrade> triangles;
+    for (int alternative = 1; alternative <= calculation.ComputedCount(); ++alternative)
+        triangles.push_back(calculation.Triangle(alternative));
+    return fuzzy::RankByIndices(triangles);
 }

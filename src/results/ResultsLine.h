@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnalysisTexts.h"
+
 #include <QString>
 
 class ResultsAnalysis;
@@ -12,3 +14,7 @@ QString ResultsLine(const TCalculation& calculation);
 // The line shown in place of the analysis, "" where there is an analysis to
 // show; works the analysis out where it may be shown and was not.
 QString AnalysisLine(const TCalculation& calculation, ResultsAnalysis& analysis);
+
+// The ranking indices of the triangles as the results table holds them, for
+// the tab "Индексы" and the report alike; needs a complete calculation.
+AnalysisTexts::TIndexRankings IndexRankings(const TCalculation& calculation);

@@ -220,11 +220,7 @@ void ResultsWindow::ShowAnalysis()
         return;
     }
     const fuzzy::TParsedTask& task = analysis_.Task();
-    // Of the triangles as the results table holds them.
-    std::vector<fuzzy::TGrade> triangles;
-    for (int alternative = 1; alternative <= calculation_.ComputedCount(); ++alternative)
-        triangles.push_back(calculation_.Triangle(alternative));
-    indices_->ShowIndices(fuzzy::RankByIndices(triangles));
+    indices_->ShowIndices(IndexRankings(calculation_));
     if (group)
         ShowGroup();
     contributions_->SetContributions(analysis_.Contributions());

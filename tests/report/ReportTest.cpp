@@ -6,6 +6,7 @@
 #include "fuzzy/Errors.h"
 #include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
+#include "results/IndicesView.h"
 #include "results/ResultsWindow.h"
 
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -82,6 +84,21 @@ QStringList PageTexts(const QString& path)
     return texts;
 }
 
+// The tab "Индексы" of the results window once it has shown the analysis:
+// its table's lines and then its line, or only its line, each with its
+// cells parted by single spaces, as a PDF reader gives them back.
+QStringList IndicesTabLines(TForm1& form)
+{
+    form.OpenResults();
+    if (!QTest::qWaitFor([&] { return form.Analysis.Computed(); }))
+        qWarning("the analysis was not worked out");
+    QCoreApplication::processEvents();
+    QStringList lines;
+    for (const QString& line : form.Results()->Indices()->DataText().split(u'\n', Qt::SkipEmptyParts))
+        lines << QString(line).replace(u'\t', u' ').simplified();
+    return lines;
+}
+
 } // namespace
 
 class ReportTest : public WindowTest {
@@ -113,7 +130,7 @@ private slots:
               QStringLiteral("Quorvane 1.0"), QStringLiteral("Шкала"), QStringLiteral("Оценка"),
               QStringLiteral("Середина"), QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("Важность"),
               QStringLiteral("Итоги"), QStringLiteral("Лидер: A2."), QStringLiteral("Вклад критериев"),
-              QStringLiteral("Устойчивость"), QStringLiteral("Страница 1 из ")})
+              QStringLiteral("Устойчивость"), QStringLiteral("Индексы"), QStringLiteral("Страница 1 из ")})
             QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
         // The scale's rows as typed, the middles as "График->" wrote them.
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b1\\s+0\\s+0,5\\s+1\\b"))), qPrintable(text));
@@ -219,6 +236,7 @@ private slots:
                           QStringLiteral("Вклад критериев — эксперт «Эксперт 1»"),
                           QStringLiteral("Устойчивость — эксперт «Эксперт 1»"),
                           QStringLiteral("Лидер: A2."),
+                          QStringLiteral("Индексы — эксперт «Эксперт 1»"),
                           QStringLiteral("Места группы и экспертов")};
         qsizetype at = 0;
         for (const QString& next : order) {
@@ -227,9 +245,10 @@ private slots:
             at += next.size();
         }
         // No section of one expert's results goes without the name.
-        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("^(Итоги|Вклад критериев|Устойчивость)$"),
-                                                   QRegularExpression::MultilineOption)),
-                 qPrintable(text));
+        QVERIFY2(
+            !text.contains(QRegularExpression(QStringLiteral("^(Итоги|Вклад критериев|Устойчивость|Индексы)$"),
+                                              QRegularExpression::MultilineOption)),
+            qPrintable(text));
         // The places, a row for the group and for each expert.
         for (const QString& row :
              {QStringLiteral("Группа\\s+1\\s+2\\s*$"), QStringLiteral("Эксперт 1\\s+2\\s+1\\s+-?\\d,\\d\\d\\s*$"),
@@ -345,8 +364,8 @@ private slots:
         const QString path = folder.filePath("kept.pdf");
         WriteReportPdf(form->ReportSource(), path);
         const QRegularExpression head(
-            QStringLiteral("^(Шкала|Задача|Итоги|Вклад критериев|Устойчивость|Решение группы|Места группы и "
-                           "экспертов)( — эксперт «.*»)?$|^Эксперт «.*», вес .*:$"));
+            QStringLiteral("^(Шкала|Задача|Итоги|Вклад критериев|Устойчивость|Индексы|Решение группы|Места "
+                           "группы и экспертов)( — эксперт «.*»)?$|^Эксперт «.*», вес .*:$"));
         const QStringList pages = PageTexts(path);
         QVERIFY(pages.size() >= 2);
         for (int page = 0; page < pages.size(); ++page) {
@@ -359,6 +378,75 @@ private slots:
                          qPrintable(QStringLiteral("page %1 ends with “%2”:\n").arg(page + 1).arg(lines[last]) +
                                     pages[page]));
         }
+    }
+
+    // The tab "Индексы" after "Устойчивость", headed as it is: the same
+    // table and line as the results window shows, on tasks whose indices
+    // part and agree, for one expert and the shown one of three.
+    void theIndicesReadAsTheTab_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("agreement");
+        // By hand in the results tabs' test: the centre and the signed
+        // distance name A2, the graded mean and the possibility A1.
+        QTest::newRow("indices that part")
+            << QString() << QStringLiteral("Индексы") << QStringLiteral("Индексы расходятся: ");
+        QTest::newRow("indices that agree")
+            << QStringLiteral(EXAMPLES_DIR "/clear-winner.quorvane") << QStringLiteral("Индексы")
+            << QStringLiteral("Все индексы называют лидером ");
+        // One alternative: a table of one row, as the tab shows it.
+        QTest::newRow("one alternative")
+            << QStringLiteral(EXAMPLES_DIR "/convolution-example.quorvane") << QStringLiteral("Индексы")
+            << QStringLiteral("Все индексы называют лидером A1.");
+        QTest::newRow("three experts") << QStringLiteral(THREE_EXPERTS) << QStringLiteral("Индексы — эксперт «%1»")
+                                       << QStringLiteral("Все индексы называют лидером ");
+    }
+    void theIndicesReadAsTheTab()
+    {
+        if (!PdfReaders)
+            QSKIP("no PDF reader here");
+        QFETCH(QString, task);
+        QFETCH(QString, heading);
+        QFETCH(QString, agreement);
+        if (task.isEmpty()) {
+            TypeScaleAndDraw(*form, {"0,5", "1,5", "4", "6", "0", "8,6"});
+            form->LabeledEdit4->setText("1");
+            const QList<QStringList> reference = {{"1"}, {"2"}, {"3"}};
+            for (int row = 0; row < reference.size(); ++row)
+                form->StringGrid1->SetCells(1, row + 1, reference[row][0]);
+            form->Button2->click();
+        } else {
+            form->Task->Open(task);
+            form->Button2->click();
+        }
+        if (heading.contains(u'%'))
+            heading = heading.arg(form->Analysis.ShownExpert());
+        const QStringList tab = IndicesTabLines(*form);
+        QVERIFY2(tab.size() >= 2 && tab.back().startsWith(agreement), qPrintable(tab.join(u'\n')));
+        const QString path = folder.filePath("indices.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+
+        QStringList lines;
+        for (const QString& line : PageTexts(path).join(u'\n').split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        const QString text = lines.join(u'\n');
+        const qsizetype head = lines.indexOf(heading);
+        QVERIFY2(head >= 0, qPrintable(heading + u'\n' + text));
+        const QString stability = QStringLiteral("Устойчивость") + heading.mid(QStringLiteral("Индексы").size());
+        QVERIFY2(lines.indexOf(stability) >= 0 && lines.indexOf(stability) < head, qPrintable(text));
+        // To the group's places or the end; the table's head repeated on a
+        // page it runs onto is left out.
+        QStringList section;
+        for (qsizetype at = head + 1; at < lines.size() && lines[at] != QStringLiteral("Места группы и экспертов");
+             ++at)
+            if (section.isEmpty() || lines[at] != tab.front())
+                section << lines[at];
+        // A row a line, and the line under the table, however it wraps.
+        const QStringList rows = tab.mid(0, tab.size() - 1);
+        QCOMPARE(section.mid(0, rows.size()), rows);
+        QCOMPARE(section.mid(rows.size()).join(u' '), tab.back());
     }
 
     // The task rides along: extracted, it is the task of the click, and

@@ -11,6 +11,7 @@
 //                    each iteration: its time (baseline_ms) and the ratio
 //                    of the two (over_baseline), which holds where the
 //                    machine's speed drifts.
+#include "Committee.h"
 #include "base/TaskFile.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -76,15 +76,7 @@ TTask WidestTask(int experts)
         for (int i = 0; i < TTask::Most; ++i)
             first.Ratings[std::size_t(i)][std::size_t(k)] = QString::number(i + 1);
     }
-    std::vector<TExpert> all;
-    for (int e = 0; e < experts; ++e) {
-        TExpert expert = first;
-        expert.Name = ExpertName(e + 1);
-        QString& rating = expert.Ratings[std::size_t(e % 6)][std::size_t(e / 6 % 6)];
-        rating = QString::number(std::max(1, rating.toInt() - 1));
-        all.push_back(std::move(expert));
-    }
-    task.SetExperts(std::move(all), 0);
+    task.SetExperts(CommitteeOf(first, experts), 0);
     return task;
 }
 

@@ -3,7 +3,9 @@
 // included: both commands on scales from [0, 1] to [0, 10^6] (result curves
 // of up to 1.2 * 10^15 points), clicked programmatically and as a mouse
 // does it, a wheel step and a pan of the result chart from the view the
-// command left, and resizing.
+// command left, resizing, and typing into the tables with the results
+// window open.
+#include "Committee.h"
 #include "WindowBenchSupport.h"
 #include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
@@ -13,8 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -93,22 +99,34 @@ BENCHMARK_CAPTURE(ClickToPainted, Calculation, true)
 BENCHMARK_CAPTURE(ClickToPainted, Scale, false)
     ->ArgName("scale_top")->Arg(1)->Arg(1000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Does the work queued so far and what that work queues in turn.
+void FinishQueuedWork()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 // Runs the event loop until the analysis of the last calculation is worked
 // out and shown, and the work it queued is done.
 void WaitUntilAnalysisShown(TForm1& form)
 {
     while (!form.Analysis.Computed())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FinishQueuedWork();
 }
 
 // The report of the widest task written as a PDF, from a fresh "Расчет"
-// (its analysis worked out by the report), against that "Расчет" from its
-// click to the painted chart, timed side by side in each iteration.
+// (its analysis worked out by the report, the group's included), against
+// that "Расчет" from its click to the painted chart, timed side by side in
+// each iteration. More than one expert are a committee as the task file of
+// the command-line report's benchmark holds it.
 void ReportOfWidestTask(benchmark::State& state)
 {
     TForm1& form = Form(double(state.range(0)));
+    const int experts = int(state.range(1));
+    const std::vector<TExpert> one = form.Task->Experts();
+    if (experts > 1)
+        form.Task->SetExperts(CommitteeOf(one.front(), experts), 0);
     const QString path = QDir::temp().filePath(QStringLiteral("quorvane-bench-report.pdf"));
     double calculation = 0;
     double report = 0;
@@ -122,11 +140,18 @@ void ReportOfWidestTask(benchmark::State& state)
         report += seconds;
         state.SetIterationTime(seconds);
     }
+    if (experts > 1)
+        form.Task->SetExperts(one, 0);
     state.counters["to_calculation"] = report / calculation;
     state.counters["pdf_KiB"] = double(QFileInfo(path).size()) / 1024;
     QFile::remove(path);
 }
-BENCHMARK(ReportOfWidestTask)->ArgName("scale_top")->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportOfWidestTask)
+    ->ArgNames({"scale_top", "experts"})
+    ->Args({1000000, 1})
+    ->Args({1000000, 20})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // "Расчет" of a task of 20 experts with the results window open on
 // "Группа": the time to the painted result chart, and (group_ms) until the
@@ -135,16 +160,8 @@ BENCHMARK(ReportOfWidestTask)->ArgName("scale_top")->Arg(1000000)->UseManualTime
 void GroupOf20Experts(benchmark::State& state)
 {
     TForm1& form = Form(double(state.range(0)));
-    std::vector<TExpert> one = form.Task->Experts();
-    std::vector<TExpert> experts;
-    for (int e = 0; e < 20; ++e) {
-        TExpert expert = one.front();
-        expert.Name = ExpertName(e + 1);
-        // Each rates one alternative a grade lower on one criterion.
-        QString& rating = expert.Ratings[std::size_t(e % 6)][std::size_t(e / 6 % 6)];
-        rating = QString::number(std::max(1, rating.toInt() - 1));
-        experts.push_back(std::move(expert));
-    }
+    const std::vector<TExpert> one = form.Task->Experts();
+    const std::vector<TExpert> experts = CommitteeOf(one.front(), 20);
     form.OpenResults();
     QTabWidget& tabs = *form.Results()->Tabs();
     double group = 0;
@@ -273,10 +290,12 @@ void PanToPainted(benchmark::State& state)
 }
 BENCHMARK(PanToPainted)->ArgName("scale_top")->Arg(1)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// With both charts drawn: the whole window resized.
+// With both charts drawn: the whole window resized, and given back its size
+// at the end, as what it paints later depends on it.
 void ResizeToPainted(benchmark::State& state)
 {
     TForm1& form = FormWithResults(1000000);
+    const QSize found = form.size();
     bool smaller = false;
     for (auto _ : state) {
         smaller = !smaller;
@@ -284,8 +303,196 @@ void ResizeToPainted(benchmark::State& state)
         WaitUntilPainted({form.ClientArea}, [&] { form.resize(smaller ? QSize(700, 450) : QSize(806, 511)); });
         state.SetIterationTime(SecondsSince(start));
     }
+    form.resize(found);
+    FinishQueuedWork();
 }
 BENCHMARK(ResizeToPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A key pressed and released, as a keyboard sends it, until every given
+// widget is painted and the work it queued is done.
+void KeyToIdle(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers,
+               std::initializer_list<QWidget*> painted)
+{
+    WaitUntilPainted(painted, [&] { QTest::keyClick(&target, key, modifiers); });
+    FinishQueuedWork();
+}
+
+// The same outside the time, where what is painted does not matter.
+void Key(QWidget& target, Qt::Key key)
+{
+    QTest::keyClick(&target, key);
+    FinishQueuedWork();
+}
+
+// A cell of the tables, as the benchmarks below type into it.
+struct GridCell {
+    TStringGrid* Grid;
+    int Col;
+    int Row;
+
+    QModelIndex Index() const { return Grid->model()->index(Row - 1, Col - 1); }
+    QString Text() const { return Grid->Cells(Col, Row); }
+};
+
+// The widest task on [0, 10^6] with its results drawn, as the user leaves
+// it to mend a cell: its tables showing all six grades, criteria and
+// alternatives, as their spins show the counts typed, and the results
+// window open beside it, the main window active again. The window is put
+// back as it was at the end, for the benchmarks that share it.
+class TypingSession {
+public:
+    TypingSession()
+        : form_(FormWithResults(1000000)), referenceCols_(form_.StringGrid1->ColCount()),
+          referenceRows_(form_.StringGrid1->RowCount()), scaleRows_(form_.StringGrid2->RowCount())
+    {
+        form_.UpDown1Click();
+        form_.UpDown2Click();
+        form_.UpDown3Click();
+        form_.OpenResults();
+        form_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form_))
+            qFatal("The main window did not become active again");
+        FinishQueuedWork();
+    }
+    ~TypingSession()
+    {
+        form_.Results()->close();
+        form_.StringGrid1->SetColCount(referenceCols_);
+        form_.StringGrid1->SetRowCount(referenceRows_);
+        form_.StringGrid2->SetRowCount(scaleRows_);
+        FinishQueuedWork();
+    }
+    TypingSession(const TypingSession&) = delete;
+    TypingSession& operator=(const TypingSession&) = delete;
+
+    // In the reference table A3's rating on C3 ("3"), in the scale table
+    // grade 3's To ("980000").
+    GridCell Cell(bool reference) const
+    {
+        return reference ? GridCell{form_.StringGrid1, 3, 4} : GridCell{form_.StringGrid2, 2, 3};
+    }
+    // A1's rating on C1, the corner of the ratings.
+    GridCell FirstRating() const { return {form_.StringGrid1, 1, 2}; }
+
+    // The cell made the current one of its table, the table focused.
+    static void Focus(const GridCell& cell)
+    {
+        cell.Grid->setFocus(Qt::OtherFocusReason);
+        cell.Grid->setCurrentIndex(cell.Index());
+        FinishQueuedWork();
+    }
+
+private:
+    TForm1& form_;
+    int referenceCols_;
+    int referenceRows_;
+    int scaleRows_;
+};
+
+// One character typed at the end of a cell's open editor: the time from
+// the key until the editor is painted and the work it queued is done. The
+// key goes into the cell at once, so it is the path of every keystroke;
+// Backspace takes it out again outside the time.
+void TypeIntoCell(benchmark::State& state, bool reference)
+{
+    const TypingSession session;
+    const GridCell cell = session.Cell(reference);
+    TypingSession::Focus(cell);
+    const QString before = cell.Text();
+    // F2 opens the editor with the text selected; End puts the cursor after it.
+    Key(*cell.Grid, Qt::Key_F2);
+    QWidget* editor = cell.Grid->indexWidget(cell.Index());
+    if (!editor) {
+        state.SkipWithError("F2 opened no editor");
+        return;
+    }
+    Key(*editor, Qt::Key_End);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        KeyToIdle(*editor, Qt::Key_7, Qt::NoModifier, {editor});
+        state.SetIterationTime(SecondsSince(start));
+        if (cell.Text() != before + u'7') {
+            state.SkipWithError("The key is not in the cell");
+            break;
+        }
+        Key(*editor, Qt::Key_Backspace);
+    }
+    Key(*editor, Qt::Key_Escape);
+    cell.Grid->SetCells(cell.Col, cell.Row, before);
+}
+BENCHMARK_CAPTURE(TypeIntoCell, Reference, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeIntoCell, Scale, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A reference cell committed with Enter: a digit typed into the current
+// cell opens its editor in place of the text (outside the time), then the
+// time from Enter until the editor is closed, the table painted and the
+// work it queued is done. The digit alternates, so that every commit
+// changes the cell.
+void CommitCellWithEnter(benchmark::State& state)
+{
+    const TypingSession session;
+    const GridCell cell = session.Cell(true);
+    TypingSession::Focus(cell);
+    const QString before = cell.Text();
+    bool four = false;
+    for (auto _ : state) {
+        four = !four;
+        Key(*cell.Grid, four ? Qt::Key_4 : Qt::Key_5);
+        QWidget* editor = cell.Grid->indexWidget(cell.Index());
+        if (!editor) {
+            state.SkipWithError("Typing opened no editor");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        KeyToIdle(*editor, Qt::Key_Return, Qt::NoModifier, {cell.Grid->viewport()});
+        while (cell.Grid->indexWidget(cell.Index()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        FinishQueuedWork();
+        state.SetIterationTime(SecondsSince(start));
+        if (cell.Text() != (four ? QStringLiteral("4") : QStringLiteral("5"))) {
+            state.SkipWithError("Enter did not leave the typed text in the cell");
+            break;
+        }
+    }
+    cell.Grid->SetCells(cell.Col, cell.Row, before);
+}
+BENCHMARK(CommitCellWithEnter)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ctrl+V of a 6 x 6 block of ratings at A1's rating on C1: the time from
+// the key until the table is painted and the work it queued is done. The
+// block alternates between the ratings one grade higher (6 staying 6) and
+// the task's own, so that every paste changes 30 cells.
+void PasteBlockOfRatings(benchmark::State& state)
+{
+    const TypingSession session;
+    const GridCell corner = session.FirstRating();
+    TStringGrid& grid = *corner.Grid;
+    const auto block = [](int higher) {
+        QString text;
+        for (int i = 1; i <= 6; ++i)
+            for (int k = 1; k <= 6; ++k)
+                text += QString::number(std::min(6, i + higher)) + QChar(k < 6 ? u'\t' : u'\n');
+        return text;
+    };
+    const QString blocks[] = {block(1), block(0)};
+    int pasted = 0;
+    for (auto _ : state) {
+        const QString& text = blocks[pasted++ % 2];
+        QGuiApplication::clipboard()->setText(text);
+        TypingSession::Focus(corner);
+        const auto start = std::chrono::steady_clock::now();
+        KeyToIdle(grid, Qt::Key_V, Qt::ControlModifier, {grid.viewport()});
+        state.SetIterationTime(SecondsSince(start));
+        // The cells written are the selection.
+        if (grid.SelectionText() != text) {
+            state.SkipWithError("The block is not in the cells");
+            break;
+        }
+    }
+    grid.setCurrentIndex(corner.Index());
+    grid.PasteText(blocks[1]);
+}
+BENCHMARK(PasteBlockOfRatings)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

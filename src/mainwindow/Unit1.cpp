@@ -22,6 +22,7 @@
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"
 #include "results/ResultsWindow.h"
+#include "task/TableHeads.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -60,7 +61,7 @@ private:
 // The head of the scale table's column that "График->" adds.
 QString MiddleHead()
 {
-    return QStringLiteral("Середина");
+    return TableHeads::ScaleColumn(3);
 }
 
 // The window's outer size and position on the screen, frame included.
@@ -377,15 +378,15 @@ void TForm1::OpenResults()
 
 void TForm1::FormActivate()
 {
-    StringGrid2->SetCells(1, 0, QStringLiteral("От"));
-    StringGrid2->SetCells(2, 0, QStringLiteral("До"));
+    StringGrid2->SetCells(1, 0, TableHeads::ScaleColumn(1));
+    StringGrid2->SetCells(2, 0, TableHeads::ScaleColumn(2));
     for (int k = 1; k <= 6; ++k)
-        StringGrid2->SetCells(0, k, QString::number(k));
+        StringGrid2->SetCells(0, k, TableHeads::ScaleRow(k));
     for (int k = 1; k <= 6; ++k)
-        StringGrid1->SetCells(k, 0, QStringLiteral("C%1").arg(k));
+        StringGrid1->SetCells(k, 0, TableHeads::Criterion(k));
     for (int k = 1; k <= 6; ++k)
-        StringGrid1->SetCells(0, k + 1, QStringLiteral("A%1").arg(k));
-    StringGrid1->SetCells(0, 1, QStringLiteral("Важность"));
+        StringGrid1->SetCells(0, k + 1, TableHeads::ReferenceRow(k + 1));
+    StringGrid1->SetCells(0, 1, TableHeads::ReferenceRow(1));
 }
 
 void TForm1::UpDown1Click()

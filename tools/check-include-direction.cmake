@@ -20,6 +20,7 @@ set(LAYERS
   "taskcharts:          fuzzy base components/* platform"
   "results:             fuzzy base components/* task calculation platform"
   "report:              fuzzy base components/* task calculation platform results"
+  "commandline:         fuzzy base components/* task calculation platform taskcharts results report"
   "experts:             fuzzy base components/* task platform"
   "mainwindow:          fuzzy base components/* task calculation platform taskcharts results report experts"
   "app:                 *"

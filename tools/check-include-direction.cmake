@@ -17,10 +17,12 @@ set(LAYERS
   "task:                fuzzy base"
   "calculation:         fuzzy base task"
   "platform:            fuzzy base"
+  "taskcharts:          fuzzy base components/* platform"
   "results:             fuzzy base components/* task calculation platform"
   "report:              fuzzy base components/* task calculation platform results"
+  "commandline:         fuzzy base components/* task calculation platform taskcharts results report"
   "experts:             fuzzy base components/* task platform"
-  "mainwindow:          fuzzy base components/* task calculation platform results report experts"
+  "mainwindow:          fuzzy base components/* task calculation platform taskcharts results report experts"
   "app:                 *"
 )
 set(NO_QT fuzzy)  # the numeric core builds without Qt and QCustomPlot

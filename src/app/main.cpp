@@ -1,5 +1,5 @@
-#include "CommandLineReport.h"
 #include "WindowArguments.h"
+#include "commandline/CommandLineReport.h"
 #include "components/dialogs/ErrorBox.h"
 #include "fuzzy/NumberText.h"
 #include "mainwindow/TaskDocument.h"

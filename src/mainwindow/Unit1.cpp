@@ -5,6 +5,7 @@
 #include "PaintAhead.h"
 #include "TaskDocument.h"
 #include "base/QtNumberText.h"
+#include "calculation/Commands.h"
 #include "components/chart/TChart.h"
 #include "components/chart/TLineSeries.h"
 #include "components/controls/AfterPaint.h"
@@ -14,15 +15,14 @@
 #include "components/dialogs/ErrorBox.h"
 #include "components/grid/TStringGrid.h"
 #include "experts/ExpertsWindow.h"
-#include "fuzzy/Convolution.h"
 #include "fuzzy/Curve.h"
-#include "fuzzy/Grade.h"
 #include "fuzzy/GroupSnapshot.h"
 #include "fuzzy/NumberText.h"
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"
 #include "results/ResultsWindow.h"
 #include "task/TableHeads.h"
+#include "taskcharts/TaskCharts.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -106,17 +106,6 @@ TUpDown* MakeUpDown(const QRect& bounds, TLabeledEdit* associate, QWidget* paren
     return upDown;
 }
 
-TChart* MakeChart(const QString& title, const QRect& bounds, bool legend, QWidget* parent)
-{
-    auto* chart = new TChart(parent);
-    chart->setGeometry(bounds);
-    chart->SetTitle(title);
-    chart->setAccessibleName(title);
-    chart->SetLegendVisible(legend);
-    chart->SetCommandRunner([](const std::function<void()>& command) { RunHandler(command); });
-    return chart;
-}
-
 // What a screen reader announces the window and the charts as; without it
 // they would be a scroll area's client and a bare widget.
 QAccessibleInterface* AccessibleByRole(const QString&, QObject* object)
@@ -170,13 +159,13 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Button1 = new TButton(QStringLiteral("График->"), client);
     Button1->setGeometry(248, 216, 73, 33);
 
-    Chart1 = MakeChart(QStringLiteral("Шкала важности"), {40, 272, 281, 185}, false, client);
-    Series1 = &Chart1->AddSeries(clRed, {}, true);
-    Series2 = &Chart1->AddSeries(clGreen, {}, true);
-    Series3 = &Chart1->AddSeries(clYellow, {}, true);
-    Series4 = &Chart1->AddSeries(clBlue, {}, true);
-    Series5 = &Chart1->AddSeries(-1, {}, true);
-    Series6 = &Chart1->AddSeries(16744703, {}, true);
+    Chart1 = MakeScaleChart(client);
+    Series1 = &Chart1->Series(0);
+    Series2 = &Chart1->Series(1);
+    Series3 = &Chart1->Series(2);
+    Series4 = &Chart1->Series(3);
+    Series5 = &Chart1->Series(4);
+    Series6 = &Chart1->Series(5);
     Chart1->SetTexts(ScaleChartTexts());
 
     UpDown3 = MakeUpDown({193, 32, 16, 21}, LabeledEdit1, client);
@@ -190,14 +179,14 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     Button2 = new TButton(QStringLiteral("Расчет"), client);
     Button2->setGeometry(512, 32, 89, 25);
 
-    Chart2 = MakeChart(QStringLiteral("Полученные данные"), {360, 269, 393, 188}, true, client);
-    Series8 = &Chart2->AddSeries(clGreen, QStringLiteral("Series1"), false);
-    Series9 = &Chart2->AddSeries(clYellow, QStringLiteral("1"), true);
-    Series10 = &Chart2->AddSeries(clBlue, QStringLiteral("2"), true);
-    Series11 = &Chart2->AddSeries(33023, QStringLiteral("3"), true);
-    Series12 = &Chart2->AddSeries(clGray, QStringLiteral("4"), true);
-    Series7 = &Chart2->AddSeries(clRed, QStringLiteral("5"), true);
-    Series13 = &Chart2->AddSeries(clGreen, QStringLiteral("6"), true);
+    Chart2 = MakeResultChart(client);
+    Series8 = &Chart2->Series(0);
+    Series9 = &Chart2->Series(1);
+    Series10 = &Chart2->Series(2);
+    Series11 = &Chart2->Series(3);
+    Series12 = &Chart2->Series(4);
+    Series7 = &Chart2->Series(5);
+    Series13 = &Chart2->Series(6);
     Chart2->SetTexts(ResultChartTexts(*Chart2, Calculation));
 
     // Named as in the window's description, so tests and tools find them.
@@ -420,42 +409,24 @@ void TForm1::DrawScale(bool writeMiddles)
         Chart1->Series(i).Clear();
     StringGrid2->SetColCount(4);
     StringGrid2->SetCells(3, 0, MiddleHead());
-    const int count = IntegerIn(LabeledEdit1);
-    for (int k = 1; k <= count; ++k) {
-        const fuzzy::Extended from = QtNumberText::ToReal(StringGrid2->Cells(1, k));
-        const fuzzy::Extended to = QtNumberText::ToReal(StringGrid2->Cells(2, k));
-        // Formed also when it is not written, so that both fail alike.
-        const QString middle = QtNumberText::FromReal(fuzzy::ComputeMiddle(from, to));
-        if (writeMiddles)
-            StringGrid2->SetCells(3, k, middle);
-        if (k == 6)
-            continue;
-        // The cells are read again: the curve is drawn from their doubles.
-        const fuzzy::TGrade grade = fuzzy::ScaleGrade(QtNumberText::ToReal(StringGrid2->Cells(1, k)),
-                                                      QtNumberText::ToReal(StringGrid2->Cells(2, k)));
-        TLineSeries& series = Chart1->Series(k);
-        series.AddCurve(fuzzy::SampleCurve(grade, fuzzy::ScaleStep));
-        // The points before a failure stay drawn.
-        series.Curve().RaiseFailure();
-    }
+    ReadScale(*StringGrid2,
+              {.Grades = [this] { return IntegerIn(LabeledEdit1); },
+               .Middle =
+                   [this, writeMiddles](int k, const QString& middle) {
+                       if (writeMiddles)
+                           StringGrid2->SetCells(3, k, middle);
+                   },
+               .Curve = [this](int k, fuzzy::TCurve curve) { DrawCurve(Chart1->Series(k), std::move(curve)); }});
 }
 
 void TForm1::Button2Click()
 {
-    Calculation.Start();
     for (int i = 0; i < Chart2->SeriesCount(); ++i)
         Chart2->Series(i).Clear();
-    const int count = IntegerIn(LabeledEdit3);
-    Calculation.Expect(count);
-    for (int i = 1; i <= count; ++i) {
-        Calculation.Begin(i);
-        const int criteria = IntegerIn(LabeledEdit4);
-        const fuzzy::TGrade result = fuzzy::ConvolveAlternative(*StringGrid1, *StringGrid2, i, criteria);
-        Calculation.Computed(result);
-        TLineSeries& series = Chart2->Series(i);
-        series.AddCurve(fuzzy::SampleCurve(result, fuzzy::ResultStep));
-        series.Curve().RaiseFailure();
-    }
+    Calculate(Calculation, *StringGrid1, *StringGrid2,
+              {.Alternatives = [this] { return IntegerIn(LabeledEdit3); },
+               .Criteria = [this] { return IntegerIn(LabeledEdit4); },
+               .Curve = [this](int i, fuzzy::TCurve curve) { DrawCurve(Chart2->Series(i), std::move(curve)); }});
 }
 
 bool TForm1::event(QEvent* event)

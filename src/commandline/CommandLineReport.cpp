@@ -1,10 +1,8 @@
 #include "CommandLineReport.h"
 
 #include "ReportOutput.h"
-#include "components/controls/TButton.h"
+#include "TaskReport.h"
 #include "components/dialogs/ErrorBox.h"
-#include "mainwindow/TaskDocument.h"
-#include "mainwindow/Unit1.h"
 #include "report/Report.h"
 
 #include <QMessageBox>
@@ -37,21 +35,18 @@ int WriteReportFromCommandLine(const QString& task, const QString& report)
             PrintError(box);
         return 1;
     };
-    TForm1 form;
-    // As the window is when it first opens a file: its heads written.
-    form.FormActivate();
-    form.Task->Open(task);
-    if (form.Task->Path() != task)
+    TaskReport decision(task);
+    if (!decision.Opened())
         return printBoxes();
-    form.Button2->click();
-    if (const QString refusal = ReportRefusal(form.ReportSource()); !refusal.isEmpty()) {
+    const TReportSource source = decision.Source();
+    if (const QString refusal = ReportRefusal(source); !refusal.isEmpty()) {
         PrintError(BoxMessage(refusal));
         return 1;
     }
     if (!boxes.isEmpty())
         return printBoxes();
     try {
-        output.Write(form.ReportSource());
+        output.Write(source);
     } catch (const std::exception& error) {
         PrintError(BoxMessage(ErrorMessage(error)));
         return 1;

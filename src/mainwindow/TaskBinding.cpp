@@ -98,7 +98,7 @@ TaskBinding::TaskBinding(TaskModel& model, TStringGrid& reference, TStringGrid& 
         case TTextKind::Grades:
         case TTextKind::Alternatives:
         case TTextKind::Criteria:
-            ShowCounts();
+            ShowCounts(false);
             break;
         case TTextKind::Scale:
             scale_.CellChanged(place.Column, place.Row);
@@ -119,7 +119,7 @@ TaskBinding::TaskBinding(TaskModel& model, TStringGrid& reference, TStringGrid& 
     connect(&model_, &TaskModel::ShownChanged, this, &TaskBinding::ShowReference);
     connect(&model_, &TaskModel::MiddleColumnChanged, this, &TaskBinding::ShowMiddleColumn);
     connect(&model_, &TaskModel::Reset, this, [this] {
-        ShowCounts();
+        ShowCounts(true);
         ShowMiddleColumn();
         ShowScale();
         ShowReference();
@@ -142,14 +142,16 @@ void TaskBinding::ShowScale()
             scale_.CellChanged(col, row);
 }
 
-void TaskBinding::ShowCounts()
+void TaskBinding::ShowCounts(bool loaded)
 {
     const std::pair<QLineEdit*, TTextPlace> edits[] = {{counts_.Grades, TTextPlace::Grades()},
                                                        {counts_.Alternatives, TTextPlace::Alternatives()},
                                                        {counts_.Criteria, TTextPlace::Criteria()}};
+    // Setting puts the cursor at the end and forgets the edit's undo, as an
+    // opened task does to every edit; a single change, which may be of a
+    // key typed into this very edit, sets only where it differs.
     for (const auto& [edit, place] : edits)
-        // Set only where it differs: setting moves the cursor to the end.
-        if (const QString text = model_.Text(place); edit->text() != text)
+        if (const QString text = model_.Text(place); loaded || edit->text() != text)
             edit->setText(text);
 }
 

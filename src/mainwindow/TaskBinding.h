@@ -71,7 +71,8 @@ private:
 
     void ShowReference();
     void ShowScale();
-    void ShowCounts();
+    // Every edit anew once a task was loaded, else those that differ.
+    void ShowCounts(bool loaded);
     void ShowMiddleColumn();
 
     TaskModel& model_;

@@ -13,11 +13,12 @@ class TaskModel;
 
 // "Эксперты", a modeless tool window of the main window's: a table Эксперт |
 // Вес, one row per expert of the task model, the shown one's row marked and
-// current; choosing a row shows that expert in the main window. "Добавить" adds an expert
-// with a copy of the shown texts and shows it; "Удалить" removes the
-// current one, never the last, asking first where its texts are not all
-// empty (Enter answers "Отмена"). Names and weights are edited in place; a
-// name that NameFault refuses is put back as it was, and a box says why.
+// current; choosing a row shows that expert in the main window. "Добавить"
+// adds an expert with a copy of the shown texts and shows it; "Удалить"
+// removes the current one, never the last, asking first where its texts are
+// not all empty (Enter answers "Отмена"). Names and weights are edited in
+// place; a name that NameFault refuses is put back as it was, and a box
+// says why.
 class ExpertsWindow : public QWidget {
     Q_OBJECT
 

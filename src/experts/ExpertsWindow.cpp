@@ -6,6 +6,7 @@
 #include "components/dialogs/SaveQuestion.h"
 #include "fuzzy/Errors.h"
 #include "platform/WindowFrame.h"
+#include "task/TaskModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,9 +66,9 @@ QString NewExpertName(const std::vector<TExpert>& experts)
     return ExpertName(number);
 }
 
-ExpertsWindow::ExpertsWindow(TExpertsSource source, QWidget* owner)
-    : QWidget(owner, Qt::Tool), source_(std::move(source)), owner_(owner), table_(new QTableWidget(0, 2, this)),
-      add_(new QPushButton(QStringLiteral("Добавить"), this)),
+ExpertsWindow::ExpertsWindow(TaskModel& model, std::function<void()> commitEdits, QWidget* owner)
+    : QWidget(owner, Qt::Tool), model_(model), commitEdits_(std::move(commitEdits)), owner_(owner),
+      table_(new QTableWidget(0, 2, this)), add_(new QPushButton(QStringLiteral("Добавить"), this)),
       remove_(new QPushButton(QStringLiteral("Удалить"), this))
 {
     setWindowTitle(QStringLiteral("Эксперты"));
@@ -103,6 +104,7 @@ ExpertsWindow::ExpertsWindow(TExpertsSource source, QWidget* owner)
         if (!filling_)
             Edited(row, column);
     });
+    connect(&model_, &TaskModel::Reset, this, &ExpertsWindow::Refresh);
     // The owner's commands with their shortcuts.
     addActions(owner->actions());
     resize(320, 240);
@@ -122,8 +124,9 @@ void ExpertsWindow::Open()
 
 void ExpertsWindow::Refresh()
 {
-    const std::vector<TExpert> experts = source_.Experts();
-    const int shown = source_.Shown();
+    commitEdits_();
+    const std::vector<TExpert>& experts = model_.Experts();
+    const int shown = model_.Shown();
     filling_ = true;
     table_->setRowCount(int(experts.size()));
     for (int row = 0; row < int(experts.size()); ++row) {
@@ -143,24 +146,25 @@ void ExpertsWindow::Refresh()
 
 void ExpertsWindow::Choose(int row)
 {
-    if (row == source_.Shown())
+    if (row == model_.Shown())
         return;
-    // The shown expert's texts, a cell being edited included, are read
+    // The shown expert's texts, a cell being edited included, are taken
     // before another's are put in their place.
-    source_.Set(source_.Experts(), row);
+    commitEdits_();
+    model_.ShowExpert(row);
     Refresh();
 }
 
 void ExpertsWindow::Edited(int row, int column)
 {
-    std::vector<TExpert> experts = source_.Experts();
-    if (row < 0 || row >= int(experts.size()))
+    commitEdits_();
+    if (row < 0 || row >= model_.ExpertCount())
         return;
     QTableWidgetItem& item = *table_->item(row, column);
     const QString text = item.text();
-    TExpert& expert = experts[std::size_t(row)];
+    const TExpert& expert = model_.Expert(row);
     if (column == 0) {
-        if (const QString fault = NameFault(text, NamesBut(experts, row)); !fault.isEmpty()) {
+        if (const QString fault = model_.ExpertNameFault(text, row); !fault.isEmpty()) {
             filling_ = true;
             item.setText(expert.Name);
             filling_ = false;
@@ -173,28 +177,29 @@ void ExpertsWindow::Edited(int row, int column)
             return;
         }
     }
-    (column == 0 ? expert.Name : expert.Weight) = text;
-    source_.Set(std::move(experts), source_.Shown());
+    model_.SetText(column == 0 ? TTextPlace::Name(row) : TTextPlace::Weight(row), text);
 }
 
 void ExpertsWindow::Add()
 {
-    std::vector<TExpert> experts = source_.Experts();
-    TExpert added = experts.at(std::size_t(source_.Shown()));
-    added.Name = NewExpertName(experts);
+    commitEdits_();
+    TExpert added = model_.Expert(model_.Shown());
+    added.Name = NewExpertName(model_.Experts());
     added.Weight = QStringLiteral("1");
-    experts.push_back(std::move(added));
-    source_.Set(experts, int(experts.size()) - 1);
+    const int last = model_.ExpertCount();
+    model_.InsertExpert(last, added);
+    model_.ShowExpert(last);
     Refresh();
 }
 
 void ExpertsWindow::Remove()
 {
-    std::vector<TExpert> experts = source_.Experts();
+    commitEdits_();
     const int row = table_->currentRow();
-    if (experts.size() < 2 || row < 0 || row >= int(experts.size()))
+    if (model_.ExpertCount() < 2 || row < 0 || row >= model_.ExpertCount())
         return;
-    const TExpert& removed = experts[std::size_t(row)];
+    // A copy: the question runs the event loop.
+    const TExpert removed = model_.Expert(row);
     if (!AllEmpty(removed)) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Эксперты"),
                         QStringLiteral("Удалить эксперта «%1» вместе с его оценками?").arg(removed.Name),
@@ -205,12 +210,8 @@ void ExpertsWindow::Remove()
         if (AskSaveQuestion(box) != remove)
             return;
     }
-    int shown = source_.Shown();
-    experts.erase(experts.begin() + row);
-    // The one above the removed shown expert, or the new first.
-    if (row < shown || (row == shown && shown > 0))
-        --shown;
-    source_.Set(std::move(experts), shown);
+    // The model shows the one above the removed shown expert, or the new first.
+    model_.RemoveExpert(row);
     Refresh();
 }
 

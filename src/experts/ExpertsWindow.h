@@ -9,28 +9,24 @@
 
 class QPushButton;
 class QTableWidget;
-
-// Where the experts window finds the task's experts: all of them, the shown
-// one's texts as the main window holds them, which one is shown, and how
-// they are put back, expert `shown`'s texts into the main window.
-struct TExpertsSource {
-    std::function<std::vector<TExpert>()> Experts;
-    std::function<int()> Shown;
-    std::function<void(std::vector<TExpert> experts, int shown)> Set;
-};
+class TaskModel;
 
 // "Эксперты", a modeless tool window of the main window's: a table Эксперт |
-// Вес, one row per expert, the shown one's row marked and current; choosing
-// a row shows that expert in the main window. "Добавить" adds an expert
-// with a copy of the shown texts and shows it; "Удалить" removes the
-// current one, never the last, asking first where its texts are not all
-// empty (Enter answers "Отмена"). Names and weights are edited in place; a
-// name that NameFault refuses is put back as it was, and a box says why.
+// Вес, one row per expert of the task model, the shown one's row marked and
+// current; choosing a row shows that expert in the main window. "Добавить"
+// adds an expert with a copy of the shown texts and shows it; "Удалить"
+// removes the current one, never the last, asking first where its texts are
+// not all empty (Enter answers "Отмена"). Names and weights are edited in
+// place; a name that NameFault refuses is put back as it was, and a box
+// says why.
 class ExpertsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ExpertsWindow(TExpertsSource source, QWidget* owner);
+    // Before it reads or changes the experts it runs `commitEdits`, which
+    // writes into the model what an open cell editor of the owner holds.
+    // It reads them again whenever another task is loaded.
+    ExpertsWindow(TaskModel& model, std::function<void()> commitEdits, QWidget* owner);
 
     QTableWidget* Table() const { return table_; }
     QPushButton* AddButton() const { return add_; }
@@ -54,7 +50,8 @@ private:
     void Choose(int row);
     void Edited(int row, int column);
 
-    TExpertsSource source_;
+    TaskModel& model_;
+    std::function<void()> commitEdits_;
     QWidget* owner_;
     QTableWidget* table_;
     QPushButton* add_;

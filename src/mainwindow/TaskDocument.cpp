@@ -1,14 +1,10 @@
 #include "TaskDocument.h"
 
 #include "base/QtNumberText.h"
-#include "components/chart/TChart.h"
-#include "components/chart/TLineSeries.h"
-#include "components/controls/TUpDown.h"
 #include "components/dialogs/ErrorBox.h"
 #include "components/dialogs/FileDialog.h"
 #include "components/dialogs/SaveQuestion.h"
-#include "components/grid/TStringGrid.h"
-#include "fuzzy/Errors.h"
+#include "task/TaskModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,13 +18,9 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
-
-// The count each spin starts with, and the size its table starts with.
-constexpr int StartCount = 2;
 
 QString Suffixed(const QString& path)
 {
@@ -53,16 +45,10 @@ bool CarriesLocalFiles(const QMimeData* data)
     return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
-// A count the spins could have set: a whole number within their limits.
-std::optional<int> SpinCount(const QString& text, const TUpDown& spin)
+void Run(const std::function<void()>& command)
 {
-    try {
-        const int count = QtNumberText::ToInteger(text);
-        if (count >= spin.Min() && count <= spin.Max())
-            return count;
-    } catch (const fuzzy::EConvertError&) {
-    }
-    return std::nullopt;
+    if (command)
+        command();
 }
 
 void PrepareDialog(QFileDialog& dialog)
@@ -82,14 +68,14 @@ QAction* MakeAction(const QString& text, const QKeySequence& keys, QObject* pare
 
 } // namespace
 
-TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
+TaskDocument::TaskDocument(TaskModel& model, TTaskWindow window, QObject* parent)
     : QObject(parent),
       NewAction(MakeAction(QStringLiteral("Новая задача"), QKeySequence(Qt::CTRL | Qt::Key_N), this)),
       OpenAction(MakeAction(QStringLiteral("Открыть задачу…"), QKeySequence(Qt::CTRL | Qt::Key_O), this)),
       SaveAction(MakeAction(QStringLiteral("Сохранить задачу"), QKeySequence(Qt::CTRL | Qt::Key_S), this)),
       SaveAsAction(MakeAction(QStringLiteral("Сохранить задачу как…"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this)),
-      window_(std::move(window))
+      model_(model), window_(std::move(window))
 {
     // A new window holds no task, whatever one before it held.
     SetDocumentFolder({});
@@ -97,60 +83,44 @@ TaskDocument::TaskDocument(TTaskWindow window, QObject* parent)
     connect(OpenAction, &QAction::triggered, this, &TaskDocument::OpenWithDialog);
     connect(SaveAction, &QAction::triggered, this, &TaskDocument::Save);
     connect(SaveAsAction, &QAction::triggered, this, &TaskDocument::SaveAs);
-    const QList<QAction*> actions = {NewAction, OpenAction, SaveAction, SaveAsAction};
-    window_.Window->addActions(actions);
-    for (QAction* action : actions) {
-        window_.Scale->AddMenuItem(action);
-        window_.Reference->AddMenuItem(action);
-    }
-    window_.Client->setAcceptDrops(true);
+    if (window_.Window)
+        window_.Window->addActions({NewAction, OpenAction, SaveAction, SaveAsAction});
+    if (window_.Client)
+        window_.Client->setAcceptDrops(true);
     // Drops reach whatever control lies under them, cell editors included.
     qApp->installEventFilter(this);
-    start_ = kept_ = WindowTask();
+    start_ = WindowTask();
+    model_.MarkKept();
 }
 
 TTask TaskDocument::WindowTask() const
 {
-    TTask task;
-    task.SetExperts(experts_, shown_);
-    task.Grades = window_.Grades->text();
-    task.Alternatives = window_.Alternatives->text();
-    task.Criteria = window_.Criteria->text();
-    for (int k = 1; k <= TTask::Most; ++k)
-        for (int column = 1; column <= 3; ++column)
-            task.Scale[std::size_t(k - 1)][std::size_t(column - 1)] = window_.Scale->Cells(column, k);
-    task.MiddleColumn = window_.Scale->ColCount() > 3;
-    for (int k = 1; k <= TTask::Most; ++k) {
-        task.Importance[std::size_t(k - 1)] = window_.Reference->Cells(k, 1);
-        for (int i = 1; i <= TTask::Most; ++i)
-            task.Ratings[std::size_t(i - 1)][std::size_t(k - 1)] = window_.Reference->Cells(k, i + 1);
-    }
-    task.DecimalSeparator = QtNumberText::DecimalSeparator();
-    return task;
+    return model_.ToTask();
 }
 
 std::vector<TExpert> TaskDocument::Experts() const
 {
-    window_.Reference->CommitEditor();
-    return WindowTask().Experts();
+    Run(window_.CommitEdits);
+    return model_.Experts();
+}
+
+int TaskDocument::ShownExpert() const
+{
+    return model_.Shown();
 }
 
 void TaskDocument::SetExperts(std::vector<TExpert> experts, int shown)
 {
-    window_.Reference->CommitEditor();
-    const TExpert& texts = experts.at(std::size_t(shown));
-    for (int k = 1; k <= TTask::Most; ++k) {
-        window_.Reference->SetCells(k, 1, texts.Importance[std::size_t(k - 1)]);
-        for (int i = 1; i <= TTask::Most; ++i)
-            window_.Reference->SetCells(k, i + 1, texts.Ratings[std::size_t(i - 1)][std::size_t(k - 1)]);
-    }
-    experts_ = std::move(experts);
-    shown_ = shown;
+    Run(window_.CommitEdits);
+    TTask task = model_.ToTask();
+    task.SetExperts(std::move(experts), shown);
+    // Loading keeps what was kept: the texts compare with the file's still.
+    model_.Load(task);
 }
 
 bool TaskDocument::Changed() const
 {
-    return !WindowTask().SameTexts(kept_);
+    return model_.Changed();
 }
 
 void TaskDocument::Open(const QString& path)
@@ -176,7 +146,7 @@ void TaskDocument::Open(const QString& path)
     // Before its "Расчет", which takes the task's name for the report.
     path_ = path;
     Show(task);
-    kept_ = WindowTask();
+    model_.MarkKept();
     SetDocumentFolder(QFileInfo(path).absolutePath());
 }
 
@@ -184,15 +154,11 @@ bool TaskDocument::New()
 {
     if (!MayReplace())
         return false;
+    // Without the middle column, which the task it starts with has not.
     Fill(start_);
-    window_.Scale->SetColCount(3);
-    for (TChart* chart : {window_.ScaleChart, window_.ResultChart})
-        chart->RestoreAutomaticRange();
-    for (TStringGrid* table : {window_.Scale, window_.Reference})
-        table->setCurrentIndex(table->model()->index(0, 0));
-    window_.Grades->setFocus();
+    Run(window_.ShowStart);
     path_.clear();
-    kept_ = WindowTask();
+    model_.MarkKept();
     SetDocumentFolder({});
     emit NewTaskShown();
     return true;
@@ -270,51 +236,30 @@ bool TaskDocument::AskToSave()
 
 void TaskDocument::Show(const TTask& file)
 {
-    const TTask task = WithSeparator(file, QtNumberText::DecimalSeparator());
+    TTask task = WithSeparator(file, QtNumberText::DecimalSeparator());
+    const bool middles = task.MiddleColumn;
+    // A task saved before "График->" had run keeps no middles: the command
+    // run below writes them. A middle column shown stays, as that command
+    // shows it in any case: hidden meanwhile, it would take the current
+    // cell out of it.
+    if (!middles)
+        for (auto& grade : task.Scale)
+            grade[2].clear();
+    task.MiddleColumn = middles || model_.MiddleColumn();
     Fill(task);
     // Drawn as the window showed it: a middle column kept as saved, or made
     // by the scale command as a click would; "Расчет" only after the scale
     // was drawn.
-    if ((task.MiddleColumn ? window_.ScaleCurves : window_.ScaleCommand)())
-        window_.CalculationCommand();
+    const auto& draw = middles ? window_.ScaleCurves : window_.ScaleCommand;
+    if (draw && draw())
+        Run(window_.CalculationCommand);
 }
 
 void TaskDocument::Fill(const TTask& task)
 {
-    for (TChart* chart : {window_.ScaleChart, window_.ResultChart})
-        for (int i = 0; i < chart->SeriesCount(); ++i)
-            chart->Series(i).Clear();
-    window_.ForgetCalculation();
-
-    window_.Grades->setText(task.Grades);
-    window_.Alternatives->setText(task.Alternatives);
-    window_.Criteria->setText(task.Criteria);
-    // Sized as the spins' clicks would size them; a count no click could
-    // have set leaves the table at the size it starts with.
-    const int grades = SpinCount(task.Grades, *window_.GradesSpin).value_or(StartCount);
-    const int alternatives = SpinCount(task.Alternatives, *window_.AlternativesSpin).value_or(StartCount);
-    const int criteria = SpinCount(task.Criteria, *window_.CriteriaSpin).value_or(StartCount);
-    window_.GradesSpin->SetPosition(grades);
-    window_.AlternativesSpin->SetPosition(alternatives);
-    window_.CriteriaSpin->SetPosition(criteria);
-    window_.Scale->SetRowCount(grades + 1);
-    window_.Reference->SetRowCount(alternatives + 2);
-    window_.Reference->SetColCount(criteria + 1);
-
-    for (int k = 1; k <= TTask::Most; ++k) {
-        const auto& grade = task.Scale[std::size_t(k - 1)];
-        window_.Scale->SetCells(1, k, grade[0]);
-        window_.Scale->SetCells(2, k, grade[1]);
-        window_.Scale->SetCells(3, k, task.MiddleColumn ? grade[2] : QString());
-    }
-    for (int k = 1; k <= TTask::Most; ++k) {
-        window_.Reference->SetCells(k, 1, task.Importance[std::size_t(k - 1)]);
-        for (int i = 1; i <= TTask::Most; ++i)
-            window_.Reference->SetCells(k, i + 1, task.Ratings[std::size_t(i - 1)][std::size_t(k - 1)]);
-    }
-    experts_ = task.Experts();
-    shown_ = task.Shown;
-    emit ExpertsReplaced();
+    Run(window_.ForgetCalculation);
+    model_.Load(task);
+    Run(window_.SizeToCounts);
 }
 
 bool TaskDocument::Write(const QString& path)
@@ -328,7 +273,7 @@ bool TaskDocument::Write(const QString& path)
     if (!written)
         return false;
     path_ = path;
-    kept_ = task;
+    model_.MarkKept();
     SetDocumentFolder(QFileInfo(path).absolutePath());
     emit Saved();
     return true;

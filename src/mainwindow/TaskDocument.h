@@ -8,54 +8,54 @@
 #include <functional>
 
 class QAction;
-class QLineEdit;
 class QWidget;
-class TChart;
-class TStringGrid;
-class TUpDown;
+class TaskModel;
 
-// The parts of the main window that hold a task, and the commands that draw it.
+// What the main window does for the document. The document holds no
+// control: the two widgets are only what the drops and the close are
+// watched on and the dialogs' parent, and may be null where there is no
+// window; a call left empty is not made.
 struct TTaskWindow {
-    // Closing it asks first when a kept task has changed.
+    // Closing it asks first when a kept task has changed; the dialogs' and
+    // the question's parent.
     QWidget* Window = nullptr;
     // What lies under every control: it takes the drops no control takes.
     QWidget* Client = nullptr;
-    // The counts of grades, alternatives and criteria, and their spins.
-    QLineEdit* Grades = nullptr;
-    QLineEdit* Alternatives = nullptr;
-    QLineEdit* Criteria = nullptr;
-    TUpDown* GradesSpin = nullptr;
-    TUpDown* AlternativesSpin = nullptr;
-    TUpDown* CriteriaSpin = nullptr;
-    // From, To and Middle in columns 1 ... 3 of rows 1 ... 6; the importance
-    // in row 1 and the alternatives in rows 2 ... 7 of columns 1 ... 6.
-    TStringGrid* Scale = nullptr;
-    TStringGrid* Reference = nullptr;
-    TChart* ScaleChart = nullptr;
-    TChart* ResultChart = nullptr;
     // "График->" as a click runs it, a failure's box included; its curves
     // alone, run alike, every middle left as it stands; both tell whether
     // they finished. And "Расчет" as a click runs it.
     std::function<bool()> ScaleCommand;
     std::function<bool()> ScaleCurves;
     std::function<void()> CalculationCommand;
-    // Forgets what the last "Расчет" computed: the task it was of is gone.
+    // Forgets what the last "Расчет" computed and empties the charts: the
+    // task they were of is gone.
     std::function<void()> ForgetCalculation;
+    // Sets the spins and sizes the tables to the counts of a task just loaded
+    // into the model.
+    std::function<void()> SizeToCounts;
+    // What "Новая задача" puts back beside the texts: the charts' ranges,
+    // the tables' first cells current, the focus in the first edit.
+    std::function<void()> ShowStart;
+    // Writes into the model what an open cell editor holds that no key
+    // typed, as leaving the cell would.
+    std::function<void()> CommitEdits;
 };
 
-// Keeps the window's task in a file: a new task, opening and saving through
+// Keeps the task model in a file: a new task, opening and saving through
 // the file dialog, files dropped on the window, the file of the command
 // line, and the question before a kept task that has changed is closed or
-// replaced.
+// replaced. The model holds every text and every expert; the window shows
+// it, and opening runs the window's commands on it.
 // A task is kept once it was opened or saved.
 class TaskDocument : public QObject {
     Q_OBJECT
 
 public:
-    TaskDocument(TTaskWindow window, QObject* parent);
+    // The model's texts as they stand are the texts a new task starts with.
+    TaskDocument(TaskModel& model, TTaskWindow window, QObject* parent);
 
     // Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Shift+S from every window of the
-    // program; also the last items of both tables' menus.
+    // program: actions of the window, which adds them to its tables' menus.
     QAction* NewAction;
     QAction* OpenAction;
     QAction* SaveAction;
@@ -63,22 +63,21 @@ public:
 
     // The file the task was last opened from or saved to; "" while none.
     const QString& Path() const { return path_; }
-    // The window's texts as they stand now, as the shown expert's, among the
-    // experts the task was opened with.
+    // The model's task, as the window shows it now.
     TTask WindowTask() const;
-    // The task's experts, the shown one's texts as the window holds them (a
-    // cell being edited included), and which of them is shown.
+    // The task's experts, a cell being edited included, and which of them
+    // is shown.
     std::vector<TExpert> Experts() const;
-    int ShownExpert() const { return shown_; }
-    // These experts instead, expert `shown`'s texts put into the reference
-    // table; nothing else of the window changes.
+    int ShownExpert() const;
+    // These experts instead, expert `shown` in the reference table; nothing
+    // else of the task changes.
     void SetExperts(std::vector<TExpert> experts, int shown);
     // Whether a text differs from what it was when the task was last opened
     // (after opening's own commands) or saved.
     bool Changed() const;
 
-    // The window as it started, holding no file, once a changed task was
-    // asked about; false when the user cancelled or the task was not saved.
+    // The task the model held when the document was made, holding no file,
+    // once a changed task was asked about; false when the user cancelled or the task was not saved.
     bool New();
     // A bad file gets an error box and changes nothing. A changed task is
     // asked about before it is replaced.
@@ -98,11 +97,9 @@ public:
     bool MayClose();
 
 signals:
-    // Another task's experts took the place of those there were.
-    void ExpertsReplaced();
-    // The window's texts were written to Path().
+    // The model's texts were written to Path().
     void Saved();
-    // "Новая задача" put the window as it started in the task's place.
+    // "Новая задача" put the task the window started with in its place.
     void NewTaskShown();
 
 protected:
@@ -111,22 +108,17 @@ protected:
 private:
     bool AskToSave();
     void Show(const TTask& task);
-    // The task's texts, counts and experts in the window, the charts emptied
+    // The task in the model and the tables sized to it, the charts emptied
     // and the calculation forgotten; no command is run.
     void Fill(const TTask& task);
     bool Write(const QString& path);
     bool TakeDrag(QWidget* target, QEvent* event);
 
+    TaskModel& model_;
     TTaskWindow window_;
     QString path_;
-    TTask kept_;
-    // The texts the window started with.
+    // The texts the model held when the document was made: a new task's.
     TTask start_;
-    // The task's experts, the shown one's texts being the window's whatever
-    // they say here: those of the file last opened, as the experts window
-    // has changed them since, so that saving keeps them.
-    std::vector<TExpert> experts_ = TTask().Experts();
-    int shown_ = 0;
     QString pendingPath_;
     bool activated_ = false;
 };

@@ -3,6 +3,7 @@
 #include "ChartTexts.h"
 #include "InputTrace.h"
 #include "PaintAhead.h"
+#include "TaskBinding.h"
 #include "TaskDocument.h"
 #include "base/QtNumberText.h"
 #include "calculation/Commands.h"
@@ -22,6 +23,7 @@
 #include "platform/WindowFrame.h"
 #include "results/ResultsWindow.h"
 #include "task/TableHeads.h"
+#include "task/TaskModel.h"
 #include "taskcharts/TaskCharts.h"
 
 #include <QAccessibleWidget>
@@ -239,21 +241,21 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
         Chart2->AddMenuItem(command);
     }
 
+    Model = new TaskModel(this);
+    binding_ = new TaskBinding(*Model, *StringGrid1, *StringGrid2,
+                               {.Grades = LabeledEdit1,
+                                .Alternatives = LabeledEdit3,
+                                .Criteria = LabeledEdit4,
+                                .GradesSpin = UpDown3,
+                                .AlternativesSpin = UpDown1,
+                                .CriteriaSpin = UpDown2},
+                               this);
     // Opening a task draws it as clicks would: through the same trace, with
     // the same boxes.
     Task = new TaskDocument(
+        *Model,
         {.Window = this,
          .Client = ClientArea,
-         .Grades = LabeledEdit1,
-         .Alternatives = LabeledEdit3,
-         .Criteria = LabeledEdit4,
-         .GradesSpin = UpDown3,
-         .AlternativesSpin = UpDown1,
-         .CriteriaSpin = UpDown2,
-         .Scale = StringGrid2,
-         .Reference = StringGrid1,
-         .ScaleChart = Chart1,
-         .ResultChart = Chart2,
          .ScaleCommand =
              [this] {
                  bool drawn = false;
@@ -275,10 +277,27 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
          .CalculationCommand = [this] { RunCalculation(); },
          .ForgetCalculation =
              [this] {
+                 for (TChart* chart : {Chart1, Chart2})
+                     for (int i = 0; i < chart->SeriesCount(); ++i)
+                         chart->Series(i).Clear();
                  Calculation.Clear();
                  Analysis.Forget();
-             }},
+             },
+         .SizeToCounts = [this] { binding_->SizeToCounts(); },
+         .ShowStart =
+             [this] {
+                 for (TChart* chart : {Chart1, Chart2})
+                     chart->RestoreAutomaticRange();
+                 for (TStringGrid* table : {StringGrid2, StringGrid1})
+                     table->setCurrentIndex(table->model()->index(0, 0));
+                 LabeledEdit1->setFocus();
+             },
+         .CommitEdits = [this] { StringGrid1->CommitEditor(); }},
         this);
+    for (QAction* action : {Task->NewAction, Task->OpenAction, Task->SaveAction, Task->SaveAsAction}) {
+        StringGrid2->AddMenuItem(action);
+        StringGrid1->AddMenuItem(action);
+    }
     // The texts calculated, once saved, are that file's task, and the report
     // takes its name; a file written with other texts does not hold them.
     connect(Task, &TaskDocument::Saved, this, [this] {
@@ -328,12 +347,8 @@ void TForm1::RunCalculation()
 void TForm1::OpenExperts()
 {
     if (!experts_) {
-        experts_ = new ExpertsWindow({.Experts = [this] { return Task->Experts(); },
-                                      .Shown = [this] { return Task->ShownExpert(); },
-                                      .Set = [this](std::vector<TExpert> experts,
-                                                    int shown) { Task->SetExperts(std::move(experts), shown); }},
-                                     this);
-        connect(Task, &TaskDocument::ExpertsReplaced, experts_, &ExpertsWindow::Refresh);
+        experts_ = new ExpertsWindow(
+            *Model, [this] { StringGrid1->CommitEditor(); }, this);
     }
     experts_->Open();
 }

@@ -17,11 +17,16 @@ class TLabeledEdit;
 class TLineSeries;
 class TStringGrid;
 class TUpDown;
+class TaskBinding;
 class TaskDocument;
+class TaskModel;
 
 // The main window: the scale table and chart, the reference table and the
 // result chart, the three count edits with their spins and both commands.
-// All data lives in the tables; the handlers read and write them.
+// The task's texts live in the task model (Model), which the tables and
+// edits show and write into; the handlers read and write the tables and
+// edits, so that what a command reads, and where a failure takes the user,
+// is what the window shows.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 
@@ -60,6 +65,9 @@ public:
     TLineSeries* Series7;
     TLineSeries* Series13;
 
+    // Every text of the task and every expert, which the tables and count
+    // edits show.
+    TaskModel* Model;
     // The task kept in a file: opening, saving, drops and the question
     // before a changed task is closed or replaced.
     TaskDocument* Task;
@@ -114,6 +122,7 @@ private:
     QString TaskName() const;
 
     InputTrace* inputs_;
+    TaskBinding* binding_;
     // The task as it stood at the last "Расчет", and its name: the task's
     // then, or the file's it was saved to since with these texts.
     TTask calculatedTask_;

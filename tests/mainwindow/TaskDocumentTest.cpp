@@ -300,8 +300,8 @@ private slots:
         QVERIFY(ReadTaskFile(folder->filePath("copy.QUORVANE")) == form->Task->WindowTask());
     }
 
-    // Until a window shows the experts, a file's experts are kept as they
-    // were opened, the shown one in the window, and saved again alike.
+    // A file's experts are kept as they were opened, the shown one in the
+    // window, and saved again alike.
     void everyExpertIsKeptThroughOpeningAndSaving_data()
     {
         QTest::addColumn<QString>("separator");

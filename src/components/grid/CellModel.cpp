@@ -1,16 +1,42 @@
 #include "CellModel.h"
 
+#include "CellTexts.h"
 #include "base/ControlCharacters.h"
 
 #include <algorithm>
 
 CellModel::CellModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+QString CellModel::Text(int col, int row) const
+{
+    return outside_ && outside_->Holds(col, row) ? outside_->Text(col, row) : cells_.Get(col, row);
+}
+
 void CellModel::SetText(int col, int row, const QString& text)
 {
+    if (outside_ && outside_->Holds(col, row)) {
+        outside_->SetText(col, row, text);
+        return;
+    }
     if (cells_.Get(col, row) == text)
         return;
     cells_.Set(col, row, text);
+    Changed(col, row);
+}
+
+void CellModel::SetOutside(CellTexts* texts)
+{
+    outside_ = texts;
+    if (shownCols_ > 1)
+        emit headerDataChanged(Qt::Horizontal, 0, shownCols_ - 2);
+    if (shownRows_ > 1)
+        emit headerDataChanged(Qt::Vertical, 0, shownRows_ - 2);
+    if (shownCols_ > 1 && shownRows_ > 1)
+        emit dataChanged(index(0, 0), index(shownRows_ - 2, shownCols_ - 2));
+}
+
+void CellModel::Changed(int col, int row)
+{
     if (col >= shownCols_ || row >= shownRows_)
         return;
     if (row == 0 && col > 0)
@@ -65,13 +91,13 @@ QVariant CellModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::EditRole)
-        return cells_.Get(index.column() + 1, index.row() + 1);
+        return Text(index.column() + 1, index.row() + 1);
     // A cell shows a few words at most; laying out all of a pasted million
     // characters at every repaint would stall the window for seconds. Its
     // control characters are drawn as symbols: a line break would show
     // half of the text, a NUL nothing at all.
     if (role == Qt::DisplayRole)
-        return WithVisibleControls(cells_.Get(index.column() + 1, index.row() + 1).left(ShownLength));
+        return WithVisibleControls(Text(index.column() + 1, index.row() + 1).left(ShownLength));
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
@@ -96,6 +122,5 @@ QVariant CellModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return WithVisibleControls(orientation == Qt::Horizontal ? cells_.Get(section + 1, 0)
-                                                             : cells_.Get(0, section + 1));
+    return WithVisibleControls(orientation == Qt::Horizontal ? Text(section + 1, 0) : Text(0, section + 1));
 }

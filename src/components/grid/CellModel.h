@@ -2,11 +2,14 @@
 
 #include "CellStore.h"
 
+class CellTexts;
+
 #include <QAbstractTableModel>
 
-// Shows the cells of a CellStore within a table's shown size. The header
-// row 0 and header column 0 are the view's headers, so that they stay in
-// view when the table scrolls; model index (r, c) is cell (c + 1, r + 1).
+// Shows the cells of a CellStore within a table's shown size, those an
+// outside store holds from that store instead. The header row 0 and header
+// column 0 are the view's headers, so that they stay in view when the table
+// scrolls; model index (r, c) is cell (c + 1, r + 1).
 class CellModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -16,8 +19,14 @@ public:
 
     explicit CellModel(QObject* parent = nullptr);
 
-    const QString& Text(int col, int row) const { return cells_.Get(col, row); }
+    QString Text(int col, int row) const;
+    // A cell of the outside store is written there, which tells Changed.
     void SetText(int col, int row, const QString& text);
+
+    // Not owned; null for none. Every shown cell is shown anew.
+    void SetOutside(CellTexts* texts);
+    // Shows the cell's text anew where it is shown.
+    void Changed(int col, int row);
 
     int ShownCols() const { return shownCols_; }
     int ShownRows() const { return shownRows_; }
@@ -33,6 +42,7 @@ public:
 
 private:
     CellStore cells_;
+    CellTexts* outside_ = nullptr;
     int shownCols_ = 1;
     int shownRows_ = 1;
 };

@@ -111,6 +111,16 @@ std::string TStringGrid::Cell(int col, int row) const
     return QtNumberText::CoreText(Cells(col, row));
 }
 
+void TStringGrid::SetCellTexts(CellTexts* texts)
+{
+    model_->SetOutside(texts);
+}
+
+void TStringGrid::CellChanged(int col, int row)
+{
+    model_->Changed(col, row);
+}
+
 bool TStringGrid::ShowsCell(int col, int row) const
 {
     return col >= 1 && col < ColCount() && row >= 1 && row < RowCount();

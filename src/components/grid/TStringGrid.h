@@ -9,11 +9,13 @@
 #include <memory>
 
 class CellModel;
+class CellTexts;
 class QMenu;
 
 // A table of text cells with one fixed header row and column. Its cells are
-// a store of their own: shrinking the shown size hides cells without
-// erasing them, and a cell never written reads "", also beyond the size.
+// a store of their own, or partly an outside one's (SetCellTexts): shrinking
+// the shown size hides cells without erasing them, and a cell never written
+// reads "", also beyond the size.
 // Ctrl+C, Ctrl+V and Delete exchange blocks of cells with spreadsheets:
 // lines of tab-separated texts, as they stand; the right-click menu has the
 // same three commands.
@@ -37,6 +39,14 @@ public:
     // Told of every read through Cells and Cell, before the read, so that
     // also a read that fails is told.
     std::function<void(int col, int row)> OnCellRead;
+
+    // The cells `texts` holds are read from it and written into it from now
+    // on, by the calls above, the user's edits and the commands below alike;
+    // null gives them back to the table's own store, as it holds them. The
+    // table does not own the store.
+    void SetCellTexts(CellTexts* texts);
+    // The outside store tells the table that a cell of its changed.
+    void CellChanged(int col, int row);
 
     // Whether the cell is one of the shown cells beside the header row and
     // column, which the user can edit.

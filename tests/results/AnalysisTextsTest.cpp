@@ -1,5 +1,5 @@
+#include "decision/AnalysisTexts.h"
 #include "fuzzy/NumberText.h"
-#include "results/AnalysisTexts.h"
 #include "support/TaskTables.h"
 
 #include <QTest>

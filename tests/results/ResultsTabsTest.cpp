@@ -1,8 +1,8 @@
 #include "support/WindowTest.h"
 
+#include "decision/AnalysisTexts.h"
 #include "experts/ExpertsWindow.h"
 #include "mainwindow/TaskDocument.h"
-#include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
 #include "results/GroupView.h"
 #include "results/IndicesView.h"

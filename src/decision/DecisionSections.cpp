@@ -24,6 +24,16 @@ QString LineText(const QString& line)
     return line + u'\n';
 }
 
+// The texts of a tab that shows only a line.
+template <class Texts>
+Texts OnlyLine(const QString& line)
+{
+    Texts texts;
+    texts.OnlyLine = true;
+    texts.Line = line;
+    return texts;
+}
+
 QString Coefficient(const std::optional<fuzzy::TCoefficient>& coefficient, const QString& none)
 {
     return coefficient ? QString::fromStdString(fuzzy::TwoDecimalsText(*coefficient)) : none;
@@ -281,9 +291,9 @@ QStringList RatingHeads()
 TTexts Texts(const TDecision& decision)
 {
     if (!decision.HasAnalysis)
-        return {.OnlyLine = true, .Line = decision.Line};
+        return OnlyLine<TTexts>(decision.Line);
     if (!decision.Stability)
-        return {.OnlyLine = true, .Line = AnalysisTexts::GradeCountLine(decision.GradeCountText)};
+        return OnlyLine<TTexts>(AnalysisTexts::GradeCountLine(decision.GradeCountText));
     return Texts(*decision.Stability);
 }
 
@@ -337,7 +347,7 @@ TTexts Texts(const fuzzy::TGroupResult& group, const QStringList& names)
 {
     // As a box would say it, as the other tabs' lines do.
     if (!group.Computed())
-        return {.OnlyLine = true, .Line = BoxMessage(QString::fromStdString(group.Failure))};
+        return OnlyLine<TTexts>(BoxMessage(QString::fromStdString(group.Failure)));
     using QtNumberText::FromReal;
     TTexts texts;
     const int count = int(group.Triangles.size());

@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -246,8 +245,12 @@ void ResultsWindow::ShowAnalysis()
 void ResultsWindow::ShowDecision(const TDecision& decision)
 {
     // The tabs and the line follow the experts at the last click.
-    for (const TPage& page : pages_)
-        tabs_->setTabVisible(tabs_->indexOf(page.Tab), page.Section->ShownIn(decision));
+    for (const TPage& page : pages_) {
+        // Set only where it changes: the tab bar lays itself out anew at each.
+        const int tab = tabs_->indexOf(page.Tab);
+        if (tabs_->isTabVisible(tab) != page.Section->ShownIn(decision))
+            tabs_->setTabVisible(tab, page.Section->ShownIn(decision));
+    }
     expertLine_->setText(::ExpertLine(decision));
     expertLine_->setVisible(decision.HasGroup);
     for (const TPage& page : pages_)

@@ -1,7 +1,6 @@
 #include "ErrorBox.h"
 
 #include "DialogSeam.h"
-#include "base/ControlCharacters.h"
 #include "fuzzy/Errors.h"
 
 #include <QApplication>

@@ -16,19 +16,20 @@ set(LAYERS
   "components/chart:    fuzzy base components/dialogs components/controls"
   "task:                fuzzy base"
   "calculation:         fuzzy base task"
+  "decision:            fuzzy base task calculation"
   "platform:            fuzzy base"
   "taskcharts:          fuzzy base components/* platform"
-  "results:             fuzzy base components/* task calculation platform"
-  "report:              fuzzy base components/* task calculation platform results"
-  "commandline:         fuzzy base components/* task calculation platform taskcharts results report"
+  "results:             fuzzy base components/* task calculation decision platform"
+  "report:              fuzzy base components/* task calculation decision platform"
+  "commandline:         fuzzy base components/* task calculation decision platform taskcharts report"
   "experts:             fuzzy base components/* task platform"
-  "mainwindow:          fuzzy base components/* task calculation platform taskcharts results report experts"
+  "mainwindow:          fuzzy base components/* task calculation decision platform taskcharts results report experts"
   "app:                 *"
 )
 set(NO_QT fuzzy)  # the numeric core builds without Qt and QCustomPlot
 # These build with Qt Core alone: its headers are listed, as a list of Gui and
 # Widgets ones would be far longer and pass what it missed. Add new ones here.
-set(QT_CORE_ONLY base task calculation)
+set(QT_CORE_ONLY base task calculation decision)
 set(QT_CORE_HEADERS
   QByteArray QChar QCoreApplication QDebug QDir QFile QFileDevice QFileInfo QHash
   QJsonArray QJsonDocument QJsonObject QJsonValue QList QLocale QMap QObject

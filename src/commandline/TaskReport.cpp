@@ -1,6 +1,5 @@
 #include "TaskReport.h"
 
-#include "FeedAnalysis.h"
 #include "base/QtNumberText.h"
 #include "calculation/Commands.h"
 #include "components/chart/TChart.h"
@@ -60,7 +59,7 @@ TaskReport::TaskReport(const QString& path) : name_(QFileInfo(path).fileName())
     // after it reads the same texts again: once is what both leave behind.
     ShowAsOpened(model);
     task_ = model.ToTask();
-    FeedAnalysis(analysis_, task_);
+    analysis_.Calculated(task_);
     const TScaleCells scale(task_);
     const TReferenceCells reference(task_.Expert(task_.Shown));
     TChart& chart = charts_.Result();

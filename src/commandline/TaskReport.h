@@ -3,7 +3,7 @@
 #include "base/TaskFile.h"
 #include "calculation/Calculation.h"
 #include "report/Report.h"
-#include "results/ResultsAnalysis.h"
+#include "decision/ResultsAnalysis.h"
 #include "taskcharts/TaskCharts.h"
 
 #include <QDateTime>

@@ -17,7 +17,6 @@
 #include "components/grid/TStringGrid.h"
 #include "experts/ExpertsWindow.h"
 #include "fuzzy/Curve.h"
-#include "fuzzy/GroupSnapshot.h"
 #include "fuzzy/NumberText.h"
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"
@@ -40,25 +39,6 @@
 #include <utility>
 
 namespace {
-
-// An expert's texts read as the reference table reads them: the importance
-// in row 1, the alternatives in rows 2 ... 7, "" outside.
-class ExpertCells : public fuzzy::TCellSource {
-public:
-    ExpertCells(const TExpert& expert) : expert_(expert) {}
-
-    std::string Cell(int col, int row) const override
-    {
-        if (col < 1 || col > TTask::Most || row < 1 || row > TTask::Most + 1)
-            return {};
-        const QString& text = row == 1 ? expert_.Importance[std::size_t(col - 1)]
-                                       : expert_.Ratings[std::size_t(row - 2)][std::size_t(col - 1)];
-        return QtNumberText::CoreText(text);
-    }
-
-private:
-    const TExpert& expert_;
-};
 
 // The head of the scale table's column that "График->" adds.
 QString MiddleHead()
@@ -322,24 +302,8 @@ void TForm1::RunCalculation()
     // The texts as the command is about to read them, for the results'
     // analysis; read before the command, so that the trace of its reads is
     // its own.
-    using QtNumberText::CoreText;
-    fuzzy::TTaskSnapshot snapshot(*StringGrid1, *StringGrid2, CoreText(LabeledEdit1->text()),
-                                  CoreText(LabeledEdit3->text()), CoreText(LabeledEdit4->text()));
-    const std::vector<TExpert> experts = Task->Experts();
-    if (experts.size() < 2) {
-        Analysis.Calculated(std::move(snapshot));
-    } else {
-        std::vector<ExpertCells> cells(experts.begin(), experts.end());
-        std::vector<fuzzy::TExpertSource> sources;
-        for (std::size_t e = 0; e < experts.size(); ++e)
-            sources.push_back({CoreText(experts[e].Name), CoreText(experts[e].Weight), &cells[e]});
-        Analysis.CalculatedWithGroup(std::move(snapshot),
-                                     fuzzy::TGroupSnapshot(*StringGrid2, CoreText(LabeledEdit1->text()),
-                                                           CoreText(LabeledEdit3->text()),
-                                                           CoreText(LabeledEdit4->text()), sources),
-                                     experts[std::size_t(Task->ShownExpert())].Name);
-    }
     calculatedTask_ = Task->WindowTask();
+    Analysis.Calculated(calculatedTask_);
     calculatedName_ = TaskName();
     inputs_->RunCalculation([this] { Button2Click(); }, Calculation);
 }

@@ -2,8 +2,8 @@
 
 #include "base/TaskFile.h"
 #include "calculation/Calculation.h"
+#include "decision/ResultsAnalysis.h"
 #include "report/Report.h"
-#include "results/ResultsAnalysis.h"
 
 #include <QScrollArea>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/chart/QCustomPlotHeaders.h"
+#include "components/chart/StackedBarsChart.h"
 #include "fuzzy/Contributions.h"
 
 #include <memory>
@@ -12,15 +12,14 @@ class QMenu;
 // of one segment per criterion as long as that criterion's part of the
 // alternative's centre of gravity: positive parts stacked right of zero,
 // negative ones left of it. A marker on each bar stands at its centre.
-class ContributionsChart : public QCustomPlot {
+class ContributionsChart : public StackedBarsChart {
     Q_OBJECT
 
 public:
     explicit ContributionsChart(QWidget* parent = nullptr);
 
-    // One colour per criterion, the same in every bar, told apart also by
-    // people with a colour vision deficiency (Okabe and Ito's palette).
-    static QColor CriterionColour(int criterion);
+    // One colour per criterion, the same in every bar.
+    static QColor CriterionColour(int criterion) { return SeriesColour(criterion - 1); }
 
     void SetContributions(std::vector<fuzzy::TContribution> contributions);
     const std::vector<fuzzy::TContribution>& Contributions() const { return contributions_; }
@@ -36,15 +35,10 @@ public:
 
     std::unique_ptr<QMenu> MakeContextMenu();
 
-    // Room for six bars and their legend beside the main window.
-    QSize sizeHint() const override { return {420, 300}; }
-
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::vector<fuzzy::TContribution> contributions_;
-    std::vector<QCPBars*> bars_;
-    QCPGraph* centres_;
 };

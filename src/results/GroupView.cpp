@@ -1,32 +1,12 @@
 #include "GroupView.h"
 
 #include "AnalysisTable.h"
-#include "AnalysisTexts.h"
 #include "TextLine.h"
-#include "base/ControlCharacters.h"
-#include "base/QtNumberText.h"
 #include "calculation/ResultTexts.h"
-#include "components/dialogs/ErrorBox.h"
+#include "decision/DecisionSections.h"
 
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Coefficient(const std::optional<fuzzy::TCoefficient>& coefficient, const QString& none)
-{
-    return coefficient ? QString::fromStdString(fuzzy::TwoDecimalsText(*coefficient)) : none;
-}
-
-} // namespace
-
-QString SpreadText(const fuzzy::TCellSpread& spread)
-{
-    const QString cell = spread.Alternative == 0
-                             ? QStringLiteral("Важность C%1").arg(spread.Criterion)
-                             : QStringLiteral("A%1 · C%2").arg(spread.Alternative).arg(spread.Criterion);
-    return QStringLiteral("%1: %2–%3").arg(cell).arg(spread.Least).arg(spread.Most);
-}
 
 GroupView::GroupView(QWidget* parent) : QWidget(parent)
 {
@@ -52,11 +32,19 @@ void GroupView::ShowLine(const QString& line)
         widget->setVisible(false);
 }
 
+void GroupView::ShowSection(const TDecision& decision)
+{
+    if (decision.HasGroup)
+        ShowGroup(decision.Group, decision.ExpertNames);
+    else
+        ShowLine(decision.Line);
+}
+
 void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names)
 {
-    // As a box would say it, as the other tabs' lines do.
-    if (!group.Computed())
-        return ShowLine(BoxMessage(QString::fromStdString(group.Failure)));
+    const GroupSection::TTexts texts = GroupSection::Texts(group, names);
+    if (texts.OnlyLine)
+        return ShowLine(texts.Line);
     group_ = group;
     names_ = names;
     Line->setVisible(false);
@@ -70,49 +58,22 @@ void GroupView::RewriteNumbers()
 {
     if (!group_)
         return;
-    const fuzzy::TGroupResult& group = *group_;
-    using QtNumberText::FromReal;
-    const int count = int(group.Triangles.size());
-    Results->setRowCount(count);
-    fuzzy::TAlternativeSet leader = 0;
-    for (int i = 0; i < count; ++i) {
-        const fuzzy::TGrade& triangle = group.Triangles[std::size_t(i)];
-        const int place = group.Places[std::size_t(i)];
-        SetTableRow(*Results, i,
-                    {QStringLiteral("A%1").arg(i + 1), FromReal(triangle.From), FromReal(triangle.Middle),
-                     FromReal(triangle.To), FromReal(group.Centres[std::size_t(i)]), QString::number(place)});
-        if (place == 1)
-            leader |= fuzzy::TAlternativeSet(1) << i;
-    }
+    const GroupSection::TTexts texts = GroupSection::Texts(*group_, names_);
+    Results->setRowCount(int(texts.Results.size()) - 1);
+    for (int row = 1; row < texts.Results.size(); ++row)
+        SetTableRow(*Results, row - 1, texts.Results[row]);
     FitTableHeight(*Results);
-    Leader->setText(AnalysisTexts::LeaderLine(leader));
+    Leader->setText(texts.Leader);
 
-    QStringList heads{QStringLiteral("Альтернатива"), QStringLiteral("Группа")};
-    for (const QString& name : names_)
-        heads << WithVisibleControls(name);
-    Places->setColumnCount(int(heads.size()));
-    Places->setHorizontalHeaderLabels(heads);
-    Places->setRowCount(count + 1);
-    for (int i = 0; i < count; ++i) {
-        QStringList row{QStringLiteral("A%1").arg(i + 1), QString::number(group.Places[std::size_t(i)])};
-        for (const fuzzy::TExpertOutcome& expert : group.Experts)
-            row << (expert.Counted ? QString::number(expert.Places[std::size_t(i)]) : QStringLiteral("—"));
-        SetTableRow(*Places, i, row);
-    }
-    QStringList correlations{QStringLiteral("ρ с группой"), QString()};
-    for (const fuzzy::TExpertOutcome& expert : group.Experts)
-        correlations << (expert.Counted ? Coefficient(expert.Correlation, QStringLiteral("—"))
-                                        : QStringLiteral("—"));
-    SetTableRow(*Places, count, correlations);
+    Places->setColumnCount(int(texts.Places.front().size()));
+    Places->setHorizontalHeaderLabels(texts.Places.front());
+    Places->setRowCount(int(texts.Places.size()) - 1);
+    for (int row = 1; row < texts.Places.size(); ++row)
+        SetTableRow(*Places, row - 1, texts.Places[row]);
     FitTableHeight(*Places);
 
-    Agreement->setText(QStringLiteral("Согласованность экспертов (W Кендалла): %1.")
-                           .arg(Coefficient(group.Concordance, QStringLiteral("не определена"))));
-    QStringList spreads;
-    for (const fuzzy::TCellSpread& spread : group.WidestSpreads)
-        spreads << SpreadText(spread);
-    Spreads->setText(QStringLiteral("Сильнее всего расходятся оценки: ") + spreads.join(QStringLiteral("; ")) +
-                     u'.');
+    Agreement->setText(texts.Agreement);
+    Spreads->setText(texts.Spreads);
 }
 
 QString GroupView::DataText() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultsPage.h"
 #include "fuzzy/Agreement.h"
 #include "fuzzy/Group.h"
 
@@ -16,7 +17,7 @@ class TextLine;
 // each expert's ρ with the group; Kendall's W of the experts; and the cells
 // they disagree on most. Or only a line: before a calculation, or where the
 // group has no result.
-class GroupView : public QWidget {
+class GroupView : public QWidget, public ResultsPage {
     Q_OBJECT
 
 public:
@@ -25,8 +26,8 @@ public:
     void ShowLine(const QString& line);
     // `names`: the experts', in their order.
     void ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names);
-    // Writes the numbers again with the current decimal separator.
-    void RewriteNumbers();
+    void ShowSection(const TDecision& decision) override;
+    void RewriteNumbers() override;
 
     // The lines and tables shown, the tables as tab-separated lines.
     QString DataText() const;
@@ -43,6 +44,3 @@ private:
     std::optional<fuzzy::TGroupResult> group_;
     QStringList names_;
 };
-
-// "A2 · C3: 1–5", "Важность C2: 2–6".
-QString SpreadText(const fuzzy::TCellSpread& spread);

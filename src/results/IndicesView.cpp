@@ -2,6 +2,7 @@
 
 #include "AnalysisTable.h"
 #include "TextLine.h"
+#include "decision/DecisionSections.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,12 +50,20 @@ void IndicesView::ShowIndices(const AnalysisTexts::TIndexRankings& rankings)
     Agreement->setVisible(true);
 }
 
+void IndicesView::ShowSection(const TDecision& decision)
+{
+    if (decision.HasAnalysis)
+        ShowIndices(decision.Indices);
+    else
+        ShowLine(decision.Line);
+}
+
 void IndicesView::RewriteNumbers()
 {
-    const int alternatives = static_cast<int>(rankings_[0].Values.size());
-    Table->setRowCount(alternatives);
-    for (int alternative = 1; alternative <= alternatives; ++alternative)
-        SetTableRow(*Table, alternative - 1, AnalysisTexts::IndexRow(alternative, rankings_));
+    const QList<QStringList> rows = IndicesSection::Table(rankings_);
+    Table->setRowCount(int(rows.size()) - 1);
+    for (int row = 1; row < rows.size(); ++row)
+        SetTableRow(*Table, row - 1, rows[row]);
     Table->setMinimumWidth(FitTableHeight(*Table) + 2 * Table->frameWidth());
     FitStrip();
     Agreement->setText(AnalysisTexts::IndicesLine(rankings_));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "AnalysisTexts.h"
+#include "ResultsPage.h"
+#include "decision/AnalysisTexts.h"
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@ class TextLine;
 // gravity and three other common ranking indices, with its place under each,
 // and whether they name the same leader. It compares only: the centre of
 // gravity stays the program's ranking.
-class IndicesView : public QWidget {
+class IndicesView : public QWidget, public ResultsPage {
     Q_OBJECT
 
 public:
@@ -21,8 +22,8 @@ public:
     // Only this line: before a calculation, or after one that stopped.
     void ShowLine(const QString& line);
     void ShowIndices(const AnalysisTexts::TIndexRankings& rankings);
-    // Writes the numbers again with the current decimal separator.
-    void RewriteNumbers();
+    void ShowSection(const TDecision& decision) override;
+    void RewriteNumbers() override;
 
     // The table as tab-separated lines and the line under it.
     QString DataText() const;

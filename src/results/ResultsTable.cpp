@@ -1,10 +1,10 @@
 #include "ResultsTable.h"
 
-#include "ResultsLine.h"
 #include "ResultsModel.h"
 #include "TextLine.h"
 #include "calculation/Calculation.h"
 #include "calculation/ResultTexts.h"
+#include "decision/ResultsLine.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultsPage.h"
+
 #include <QWidget>
 
 class QTableView;
@@ -11,7 +13,7 @@ class TextLine;
 // sortable table (Ctrl+C copies it whole, as "Копировать данные" does) and
 // a line under it. It follows every calculation and, at its next painting,
 // the decimal separator.
-class ResultsTable : public QWidget {
+class ResultsTable : public QWidget, public ResultsPage {
     Q_OBJECT
 
 public:
@@ -23,6 +25,9 @@ public:
 
     // Writes the numbers anew with the current decimal separator.
     void Renew();
+    // It follows the calculation itself, at once.
+    void ShowSection(const TDecision&) override {}
+    void RewriteNumbers() override { Renew(); }
 
 private:
     void Update();

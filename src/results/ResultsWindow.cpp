@@ -1,17 +1,15 @@
 #include "ResultsWindow.h"
 
-#include "AnalysisTexts.h"
 #include "ContributionsChart.h"
+#include "ContributionsView.h"
 #include "GroupView.h"
 #include "IndicesView.h"
-#include "ResultsAnalysis.h"
-#include "ResultsLine.h"
 #include "ResultsTable.h"
 #include "StabilityView.h"
 #include "TextLine.h"
 #include "calculation/Calculation.h"
-#include "calculation/ResultTexts.h"
 #include "components/controls/AfterPaint.h"
+#include "decision/DecisionSections.h"
 #include "platform/WindowFrame.h"
 
 #include <QAccessibleWidget>
@@ -24,14 +22,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -51,6 +47,39 @@ QAccessibleInterface* AccessibleAsWindow(const QString&, QObject* object)
     return nullptr;
 }
 
+// A view in a page that scrolls, its tab.
+template <class View>
+std::pair<QWidget*, ResultsPage*> Scrolled(QWidget* tabs)
+{
+    auto* page = new QScrollArea(tabs);
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    auto* view = new View(page);
+    page->setWidget(view);
+    return {page, view};
+}
+
+// The view of each section of DecisionSections(): a new tab is a line here.
+std::pair<QWidget*, ResultsPage*> MakeView(const TDecisionSection& section, const TCalculation& calculation,
+                                           QWidget* tabs)
+{
+    if (&section == &ResultsSection::Section()) {
+        auto* table = new ResultsTable(calculation, tabs);
+        return {table, table};
+    }
+    if (&section == &ContributionsSection::Section()) {
+        auto* view = new ContributionsView(tabs);
+        return {view, view};
+    }
+    if (&section == &StabilitySection::Section())
+        return Scrolled<StabilityView>(tabs);
+    if (&section == &IndicesSection::Section())
+        return Scrolled<IndicesView>(tabs);
+    if (&section == &GroupSection::Section())
+        return Scrolled<GroupView>(tabs);
+    return {nullptr, nullptr};
+}
+
 } // namespace
 
 ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& analysis, QWidget& resultChart,
@@ -66,48 +95,11 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
     // table is made, its headers take it too.
     setFont(owner->font());
     tabs_ = new QTabWidget(this);
-    table_ = new ResultsTable(calculation, tabs_);
-    tabs_->addTab(table_, QStringLiteral("Итоги"));
-
-    contributionsPage_ = new QStackedWidget(tabs_);
-    contributionsLine_ = new TextLine(contributionsPage_);
-    contributions_ = new ContributionsChart(contributionsPage_);
-    contributionsPage_->addWidget(contributionsLine_);
-    contributionsPage_->addWidget(contributions_);
-    // The page shown sets the window's least size, not one hidden behind it.
-    connect(contributionsPage_, &QStackedWidget::currentChanged, this,
-            [this, policies = std::array{contributionsLine_->sizePolicy(), contributions_->sizePolicy()}] {
-                for (int page = 0; page < contributionsPage_->count(); ++page) {
-                    QWidget* widget = contributionsPage_->widget(page);
-                    widget->setSizePolicy(widget == contributionsPage_->currentWidget()
-                                              ? policies[std::size_t(page)]
-                                              : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
-                }
-            });
-    tabs_->addTab(contributionsPage_, QStringLiteral("Вклад критериев"));
-
-    auto* stabilityPage = new QScrollArea(tabs_);
-    stabilityPage->setWidgetResizable(true);
-    stabilityPage->setFrameShape(QFrame::NoFrame);
-    stability_ = new StabilityView(stabilityPage);
-    stabilityPage->setWidget(stability_);
-    tabs_->addTab(stabilityPage, QStringLiteral("Устойчивость"));
-
-    auto* indicesPage = new QScrollArea(tabs_);
-    indicesPage->setWidgetResizable(true);
-    indicesPage->setFrameShape(QFrame::NoFrame);
-    indices_ = new IndicesView(indicesPage);
-    indicesPage->setWidget(indices_);
-    indicesPage_ = indicesPage;
-    tabs_->addTab(indicesPage, QStringLiteral("Индексы"));
-
-    auto* groupPage = new QScrollArea(tabs_);
-    groupPage->setWidgetResizable(true);
-    groupPage->setFrameShape(QFrame::NoFrame);
-    group_ = new GroupView(groupPage);
-    groupPage->setWidget(group_);
-    groupPage_ = groupPage;
-    tabs_->addTab(groupPage, QStringLiteral("Группа"));
+    for (const TDecisionSection* section : DecisionSections()) {
+        const auto [tab, view] = MakeView(*section, calculation, tabs_);
+        tabs_->addTab(tab, section->Title());
+        pages_.push_back({section, tab, view});
+    }
     expertLine_ = new TextLine(this);
 
     auto* layout = new QVBoxLayout(this);
@@ -127,9 +119,8 @@ ResultsWindow::ResultsWindow(const TCalculation& calculation, ResultsAnalysis& a
 
     connect(&analysis_, &ResultsAnalysis::Changed, this, &ResultsWindow::AnalysisChanged);
     // Filled when first shown.
-    ShowAnalysisLine({});
-    tabs_->setTabVisible(tabs_->indexOf(groupPage_), false);
-    expertLine_->setVisible(false);
+    shown_.Calculation = &calculation_;
+    ShowDecision(shown_);
 
     // The owner's commands with their shortcuts, also those it gets later.
     addActions(owner->actions());
@@ -161,24 +152,65 @@ void ResultsWindow::AddCommandButton(QAction* command)
     commands_->addWidget(button);
 }
 
+template <class T>
+T* ResultsWindow::View() const
+{
+    for (const TPage& page : pages_)
+        if (auto* view = dynamic_cast<T*>(page.View))
+            return view;
+    return nullptr;
+}
+
+ResultsTable* ResultsWindow::Table() const
+{
+    return View<ResultsTable>();
+}
+
+StabilityView* ResultsWindow::Stability() const
+{
+    return View<StabilityView>();
+}
+
+IndicesView* ResultsWindow::Indices() const
+{
+    return View<IndicesView>();
+}
+
+GroupView* ResultsWindow::Group() const
+{
+    return View<GroupView>();
+}
+
+ContributionsChart* ResultsWindow::Contributions() const
+{
+    return View<ContributionsView>()->Chart;
+}
+
+TextLine* ResultsWindow::ContributionsLine() const
+{
+    return View<ContributionsView>()->Line;
+}
+
+QWidget* ResultsWindow::GroupPage() const
+{
+    for (const TPage& page : pages_)
+        if (page.Section == &GroupSection::Section())
+            return page.Tab;
+    return nullptr;
+}
+
 QString ResultsWindow::ShownData() const
 {
-    if (tabs_->currentWidget() == contributionsPage_)
-        return contributionsPage_->currentWidget() == contributions_ ? contributions_->DataText()
-                                                                     : contributionsLine_->text() + u'\n';
-    if (tabs_->currentWidget() == table_)
-        return ResultsData(calculation_);
-    if (tabs_->currentWidget() == indicesPage_)
-        return indices_->DataText();
-    if (tabs_->currentWidget() == groupPage_)
-        return group_->DataText();
-    return stability_->DataText();
+    for (const TPage& page : pages_)
+        if (page.Tab == tabs_->currentWidget())
+            return page.Section->CopyText(shown_);
+    return {};
 }
 
 QSize ResultsWindow::sizeHint() const
 {
     const QSize frames = QWidget::sizeHint() - tabs_->currentWidget()->sizeHint();
-    return QWidget::sizeHint().expandedTo(contributions_->sizeHint() + frames);
+    return QWidget::sizeHint().expandedTo(Contributions()->sizeHint() + frames);
 }
 
 void ResultsWindow::showEvent(QShowEvent* event)
@@ -206,47 +238,23 @@ void ResultsWindow::AnalysisChanged()
 void ResultsWindow::ShowAnalysis()
 {
     stale_ = false;
-    // The tab and the line follow the experts at the last click.
-    const bool group = analysis_.HasGroup();
-    tabs_->setTabVisible(tabs_->indexOf(groupPage_), group);
-    expertLine_->setText(group ? QStringLiteral("Эксперт: ") + analysis_.ShownExpert() : QString());
-    expertLine_->setVisible(group);
-    const QString line = AnalysisLine(calculation_, analysis_);
-    if (!line.isEmpty()) {
-        ShowAnalysisLine(line);
-        // Of every expert's texts at the click, whatever the shown one's gave.
-        if (group)
-            ShowGroup();
-        return;
+    shown_ = analysis_.Decide(calculation_);
+    ShowDecision(shown_);
+}
+
+void ResultsWindow::ShowDecision(const TDecision& decision)
+{
+    // The tabs and the line follow the experts at the last click.
+    for (const TPage& page : pages_) {
+        // Set only where it changes: the tab bar lays itself out anew at each.
+        const int tab = tabs_->indexOf(page.Tab);
+        if (tabs_->isTabVisible(tab) != page.Section->ShownIn(decision))
+            tabs_->setTabVisible(tab, page.Section->ShownIn(decision));
     }
-    const fuzzy::TParsedTask& task = analysis_.Task();
-    indices_->ShowIndices(IndexRankings(calculation_));
-    if (group)
-        ShowGroup();
-    contributions_->SetContributions(analysis_.Contributions());
-    contributionsPage_->setCurrentWidget(contributions_);
-    if (analysis_.Stability())
-        stability_->ShowStability(*analysis_.Stability());
-    else
-        stability_->ShowLine(AnalysisTexts::GradeCountLine(QString::fromStdString(task.GradeCountText())));
-}
-
-void ResultsWindow::ShowGroup()
-{
-    analysis_.ComputeGroup();
-    QStringList names;
-    for (const auto& expert : analysis_.GroupTexts().Experts())
-        names << QString::fromStdString(expert.Name);
-    group_->ShowGroup(analysis_.Group(), names);
-}
-
-void ResultsWindow::ShowAnalysisLine(const QString& line)
-{
-    contributionsLine_->setText(line);
-    contributionsPage_->setCurrentWidget(contributionsLine_);
-    stability_->ShowLine(line);
-    indices_->ShowLine(line);
-    group_->ShowLine(line);
+    expertLine_->setText(::ExpertLine(decision));
+    expertLine_->setVisible(decision.HasGroup);
+    for (const TPage& page : pages_)
+        page.View->ShowSection(decision);
 }
 
 void ResultsWindow::PlaceBesideOwner(const TSeenFrame& frame)
@@ -316,11 +324,9 @@ void ResultsWindow::changeEvent(QEvent* event)
     }
     // Queued: the main window re-reads the separator on the same change.
     if (event->type() == QEvent::LocaleChange) {
-        QTimer::singleShot(0, table_, &ResultsTable::Renew);
         // The numbers only: nothing is worked out again.
-        QTimer::singleShot(0, contributions_, &ContributionsChart::RewriteNumbers);
-        QTimer::singleShot(0, indices_, &IndicesView::RewriteNumbers);
-        QTimer::singleShot(0, group_, &GroupView::RewriteNumbers);
+        for (const TPage& page : pages_)
+            QTimer::singleShot(0, page.Tab, [view = page.View] { view->RewriteNumbers(); });
     }
     QWidget::changeEvent(event);
 }

@@ -1,28 +1,33 @@
 #pragma once
 
+#include "ResultsPage.h"
+#include "decision/ResultsAnalysis.h"
 #include "platform/WindowFrame.h"
 
 #include <QWidget>
 
+#include <vector>
+
 class ContributionsChart;
+class ContributionsView;
 class QAction;
 class QHBoxLayout;
 class GroupView;
 class IndicesView;
-class QStackedWidget;
 class QTabWidget;
-class ResultsAnalysis;
 class ResultsTable;
 class StabilityView;
 class TCalculation;
+class TDecisionSection;
 class TextLine;
 
 // The results of the last "Расчет" in a modeless tool window of their own,
 // "Результаты", owned by the main window: it closes with it, and the
 // owner's shortcuts work in it too; Escape closes it. Its pages are widgets
-// of their own, in tabs: "Итоги", the table; "Вклад критериев",
-// "Устойчивость" and "Индексы", the analysis of the same calculation; and
-// "Группа", all experts' texts at the click, while the task has two or more.
+// of their own, in tabs, one for each section of DecisionSections() in
+// their order: "Итоги", the table; "Вклад критериев", "Устойчивость" and
+// "Индексы", the analysis of the same calculation; and "Группа", all
+// experts' texts at the click, while the task has two or more.
 // The analysis is worked out once per calculation, after `resultChart` has
 // painted the calculation's curves, and not while the window is closed.
 class ResultsWindow : public QWidget {
@@ -33,16 +38,16 @@ public:
                   QWidget* owner);
 
     QTabWidget* Tabs() const { return tabs_; }
-    ResultsTable* Table() const { return table_; }
-    ContributionsChart* Contributions() const { return contributions_; }
+    ResultsTable* Table() const;
+    ContributionsChart* Contributions() const;
     // The line the contributions tab shows in place of its chart.
-    TextLine* ContributionsLine() const { return contributionsLine_; }
-    StabilityView* Stability() const { return stability_; }
-    IndicesView* Indices() const { return indices_; }
+    TextLine* ContributionsLine() const;
+    StabilityView* Stability() const;
+    IndicesView* Indices() const;
     // "Группа", shown while the last calculation was of several experts,
     // and the line above the tabs naming the expert they show.
-    GroupView* Group() const { return group_; }
-    QWidget* GroupPage() const { return groupPage_; }
+    GroupView* Group() const;
+    QWidget* GroupPage() const;
     TextLine* ExpertLine() const { return expertLine_; }
 
     // A button under the tabs for one of the owner's commands.
@@ -72,8 +77,18 @@ private:
     void AnalysisChanged();
     // Shows the analysis, working it out first where it was not.
     void ShowAnalysis();
-    void ShowAnalysisLine(const QString& line);
-    void ShowGroup();
+    // Each tab shows its section of `decision`, the tabs it has.
+    void ShowDecision(const TDecision& decision);
+
+    // A tab: its section, the widget in the tab and the view it shows.
+    struct TPage {
+        const TDecisionSection* Section;
+        QWidget* Tab;
+        ResultsPage* View;
+    };
+    // The tab's view of this type.
+    template <class T>
+    T* View() const;
 
     QWidget* owner_;
     const TCalculation& calculation_;
@@ -81,15 +96,9 @@ private:
     QWidget& resultChart_;
     QTabWidget* tabs_ = nullptr;
     QHBoxLayout* commands_ = nullptr;
-    ResultsTable* table_ = nullptr;
-    QStackedWidget* contributionsPage_ = nullptr;
-    TextLine* contributionsLine_ = nullptr;
-    ContributionsChart* contributions_ = nullptr;
-    StabilityView* stability_ = nullptr;
-    QWidget* indicesPage_ = nullptr;
-    IndicesView* indices_ = nullptr;
-    QWidget* groupPage_ = nullptr;
-    GroupView* group_ = nullptr;
+    std::vector<TPage> pages_;
+    // What the tabs show, copied from the analysis: Ctrl+C copies it.
+    TDecision shown_;
     TextLine* expertLine_ = nullptr;
     bool placed_ = false;
     TSeenFrame placedFrame_;

@@ -1,8 +1,8 @@
 #include "StabilityView.h"
 
 #include "AnalysisTable.h"
-#include "AnalysisTexts.h"
 #include "TextLine.h"
+#include "decision/DecisionSections.h"
 
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -11,12 +11,9 @@ StabilityView::StabilityView(QWidget* parent) : QWidget(parent)
 {
     Leader = new TextLine(this);
     Importance =
-        MakeAnalysisTable({QStringLiteral("Критерий"), QStringLiteral("Важность"),
-                           QStringLiteral("Лидер тот же при важности"), QStringLiteral("Иначе первое место")},
-                          QStringLiteral("Важность одного критерия"), this);
-    Ratings = MakeAnalysisTable({QStringLiteral("Оценка"), QStringLiteral("Сейчас"), QStringLiteral("Станет"),
-                                 QStringLiteral("Первое место")},
-                                QStringLiteral("Шаги оценок, меняющие лидера"), this);
+        MakeAnalysisTable(StabilitySection::ImportanceHeads(), QStringLiteral("Важность одного критерия"), this);
+    Ratings =
+        MakeAnalysisTable(StabilitySection::RatingHeads(), QStringLiteral("Шаги оценок, меняющие лидера"), this);
     NoStepChanges = new TextLine(this);
     NoStepChanges->setText(AnalysisTexts::NoStepChangesLine());
     Assignments = new TextLine(this);
@@ -37,32 +34,39 @@ void StabilityView::ShowLine(const QString& line)
         widget->setVisible(false);
 }
 
+void StabilityView::ShowSection(const TDecision& decision)
+{
+    if (!decision.HasAnalysis || !decision.Stability)
+        return ShowLine(StabilitySection::Texts(decision).Line);
+    ShowStability(*decision.Stability);
+}
+
 void StabilityView::ShowStability(const fuzzy::TStability& stability)
 {
+    const StabilitySection::TTexts texts = StabilitySection::Texts(stability);
     Line->setVisible(false);
-    Leader->setText(AnalysisTexts::LeaderLine(stability.Leader));
+    Leader->setText(texts.Leader);
     Leader->setVisible(true);
 
-    Importance->setRowCount(static_cast<int>(stability.Importance.size()));
-    for (std::size_t k = 0; k < stability.Importance.size(); ++k) {
-        const AnalysisTexts::TImportanceRow row =
-            AnalysisTexts::ImportanceRow(static_cast<int>(k) + 1, stability.Importance[k]);
+    Importance->setRowCount(static_cast<int>(texts.Importance.size()));
+    for (std::size_t k = 0; k < texts.Importance.size(); ++k) {
+        const AnalysisTexts::TImportanceRow& row = texts.Importance[k];
         SetTableRow(*Importance, static_cast<int>(k), {row.Criterion, row.Importance, row.Stays, row.Otherwise});
         Importance->item(static_cast<int>(k), 3)->setToolTip(row.OtherwiseToolTip);
     }
     FitTableHeight(*Importance);
     Importance->setVisible(true);
 
-    Ratings->setRowCount(static_cast<int>(stability.Changes.size()));
-    for (std::size_t i = 0; i < stability.Changes.size(); ++i) {
-        const AnalysisTexts::TRatingRow row = AnalysisTexts::RatingRow(stability.Changes[i]);
+    Ratings->setRowCount(static_cast<int>(texts.Ratings.size()));
+    for (std::size_t i = 0; i < texts.Ratings.size(); ++i) {
+        const AnalysisTexts::TRatingRow& row = texts.Ratings[i];
         SetTableRow(*Ratings, static_cast<int>(i), {row.Rating, row.Now, row.Becomes, row.Leader});
     }
     FitTableHeight(*Ratings);
-    Ratings->setVisible(!stability.Changes.empty());
-    NoStepChanges->setVisible(stability.Changes.empty());
+    Ratings->setVisible(!texts.Ratings.empty());
+    NoStepChanges->setVisible(texts.Ratings.empty());
 
-    Assignments->setText(AnalysisTexts::AssignmentsLine(stability.Assignments));
+    Assignments->setText(texts.Assignments);
     Assignments->setVisible(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultsPage.h"
 #include "fuzzy/Stability.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ class TextLine;
 
 // "Устойчивость": the leader, what one importance or one rating step would
 // make of it, and how many assignments of all importances keep it.
-class StabilityView : public QWidget {
+class StabilityView : public QWidget, public ResultsPage {
     Q_OBJECT
 
 public:
@@ -19,6 +20,9 @@ public:
     // grade count that sets no scale.
     void ShowLine(const QString& line);
     void ShowStability(const fuzzy::TStability& stability);
+    void ShowSection(const TDecision& decision) override;
+    // Its texts hold no number the separator writes.
+    void RewriteNumbers() override {}
 
     // The lines and tables shown, the tables as tab-separated lines.
     QString DataText() const;

@@ -1,5 +1,5 @@
+#include "decision/AnalysisTexts.h"
 #include "fuzzy/NumberText.h"
-#include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
 #include "results/StabilityView.h"
 #include "results/TextLine.h"

@@ -1,8 +1,9 @@
 #include "support/WindowTest.h"
 
+#include "calculation/ResultTexts.h"
+#include "decision/AnalysisTexts.h"
 #include "experts/ExpertsWindow.h"
 #include "mainwindow/TaskDocument.h"
-#include "results/AnalysisTexts.h"
 #include "results/ContributionsChart.h"
 #include "results/GroupView.h"
 #include "results/IndicesView.h"
@@ -446,6 +447,54 @@ private slots:
             QCOMPARE(point[tab].contains(pointFraction), e.fractions);
             QVERIFY2(!point[tab].contains(commaFraction), qPrintable(e.title));
         }
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+
+    // What Ctrl+C copies of each tab is what the tab's widgets show: before
+    // a calculation, after one of two experts, and after a change of the
+    // separator that only rewrote them.
+    void copyIsWhatEachTabShows()
+    {
+        ErrorBoxes boxes;
+        ResultsWindow& results = Opened();
+        QTabWidget& tabs = *results.Tabs();
+        const auto shownByWidgets = [&](int tab) -> QString {
+            QWidget* page = tabs.widget(tab);
+            if (page == results.Table())
+                return ResultsData(form->Calculation);
+            if (page == results.GroupPage())
+                return results.Group()->DataText();
+            if (page->isAncestorOf(results.Stability()))
+                return results.Stability()->DataText();
+            if (page->isAncestorOf(results.Indices()))
+                return results.Indices()->DataText();
+            return results.ContributionsLine()->isVisibleTo(page) ? results.ContributionsLine()->text() + '\n'
+                                                                  : results.Contributions()->DataText();
+        };
+        const auto compare = [&](const char* when) {
+            for (int tab = 0; tab < tabs.count(); ++tab) {
+                if (!tabs.isTabVisible(tab))
+                    continue;
+                tabs.setCurrentIndex(tab);
+                QVERIFY2(results.ShownData() == shownByWidgets(tab), qPrintable(when + (' ' + tabs.tabText(tab))));
+            }
+        };
+        compare("before a calculation");
+        TypeScaleAndDraw(*form, EvenScale);
+        Calculate(*form, LeaderChanges);
+        form->OpenExperts();
+        form->Experts()->AddButton()->click();
+        form->StringGrid1->SetCells(1, 2, "1");
+        form->Button2->click();
+        Analysed();
+        QVERIFY(tabs.isTabVisible(tabs.indexOf(results.GroupPage())));
+        compare("after a calculation");
+        fuzzy::SetDecimalSeparator(".");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&results, &change);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        compare("after the separator changed");
         QCOMPARE(boxes.Texts(), QStringList());
     }
 

@@ -1,7 +1,6 @@
 #include "ErrorBox.h"
 
 #include "DialogSeam.h"
-#include "base/ControlCharacters.h"
 #include "fuzzy/Errors.h"
 
 #include <QApplication>
@@ -29,25 +28,6 @@ void ShowMessage(const QString& message)
 QString ApplicationTitle()
 {
     return QStringLiteral("Quorvane");
-}
-
-QString BoxMessage(const QString& message)
-{
-    QString text = message;
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    text = WithVisibleControls(text);
-    if (text.size() > 2 * BoxTextKept + 1) {
-        // A cut through a surrogate pair drops its half.
-        qsizetype head = BoxTextKept;
-        if (text.at(head - 1).isHighSurrogate())
-            --head;
-        qsizetype tail = BoxTextKept;
-        if (text.at(text.size() - tail).isLowSurrogate())
-            --tail;
-        text = text.left(head) + QChar(0x2026) + text.right(tail);
-    }
-    return text;
 }
 
 QString WithLineBreaks(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnalysisTexts.h"
 #include "fuzzy/Contributions.h"
 #include "fuzzy/Group.h"
 #include "fuzzy/GroupSnapshot.h"
@@ -8,10 +9,39 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 #include <vector>
+
+class TCalculation;
+struct TTask;
+
+// What the results window and the report show of the last "Расчет" beside
+// its table, as plain data: the numbers behind every tab's texts, so that
+// the texts can be made again with another separator without working
+// anything out again.
+struct TDecision {
+    // The calculation "Итоги" follows, as it stands now.
+    const TCalculation* Calculation = nullptr;
+    // Whether there is an analysis to show, worked out below; else the line
+    // shown in its place ("" before anything is shown).
+    bool HasAnalysis = false;
+    QString Line;
+    std::vector<fuzzy::TContribution> Contributions;
+    // None for a grade count that sets no scale, which GradeCountText is.
+    std::optional<fuzzy::TStability> Stability;
+    QString GradeCountText;
+    AnalysisTexts::TIndexRankings Indices{};
+    // With two or more experts at the click: the one the calculation
+    // showed, and the group's result of all of them, whatever the shown
+    // one's gave, with their names in order.
+    bool HasGroup = false;
+    QString ShownExpert;
+    fuzzy::TGroupResult Group;
+    QStringList ExpertNames;
+};
 
 // The analysis of the last "Расчет": its texts are copied at the click, and
 // worked out the first time the results ask, once per calculation.
@@ -21,12 +51,10 @@ class ResultsAnalysis : public QObject {
 public:
     explicit ResultsAnalysis(QObject* parent = nullptr) : QObject(parent) {}
 
-    // A calculation is clicked with these texts; what was worked out of the
-    // one before is dropped.
-    void Calculated(fuzzy::TTaskSnapshot snapshot);
-    // With the texts of every expert, where the task has two or more, and
-    // the names of the experts and of the one shown.
-    void CalculatedWithGroup(fuzzy::TTaskSnapshot snapshot, fuzzy::TGroupSnapshot group, QString shownExpert);
+    // A calculation is clicked with these texts, of the task as the window
+    // holds it and its shown expert: every text the command and the group
+    // read is copied, and what was worked out of the one before is dropped.
+    void Calculated(const TTask& task);
     // As before the first calculation: another task took the tables.
     void Forget();
 
@@ -52,6 +80,10 @@ public:
     const fuzzy::TGroupSnapshot& GroupTexts() const { return *group_; }
     const QString& ShownExpert() const { return shownExpert_; }
 
+    // Everything beside "Итоги" of `calculation`, the one made at the
+    // click: worked out when first asked, once per calculation.
+    const TDecision& Decide(const TCalculation& calculation);
+
 signals:
     void Changed();
 
@@ -67,4 +99,6 @@ private:
     bool groupComputed_ = false;
     QString shownExpert_;
     int computations_ = 0;
+    // Of the calculation since the click, once asked.
+    std::unique_ptr<TDecision> decision_;
 };

@@ -1,5 +1,5 @@
+#include "decision/AnalysisTexts.h"
 #include "fuzzy/NumberText.h"
-#include "results/AnalysisTexts.h"
 #include "support/TaskTables.h"
 
 #include <QTest>
@@ -55,10 +55,9 @@ private slots:
         QCOMPARE(ImportanceRow(3, kept).Otherwise, QStringLiteral("—"));
         QCOMPARE(ImportanceRow(3, kept).OtherwiseToolTip, QString());
         // One line a failure, whatever the text it quotes holds.
-        fuzzy::TCriterionImportance failing{
-            "2",
-            {{3, {false, 0, "'8\n0' is not a valid floating point value"}, false},
-             {4, {false, 0, "Floating point overflow"}, false}}};
+        fuzzy::TCriterionImportance failing{"2",
+                                            {{3, {false, 0, "'8\n0' is not a valid floating point value"}, false},
+                                             {4, {false, 0, "Floating point overflow"}, false}}};
         QCOMPARE(ImportanceRow(3, failing).OtherwiseToolTip,
                  QStringLiteral(u"3: '8\u240A0' is not a valid floating point value\n4: Floating point overflow"));
 

@@ -1,13 +1,15 @@
 # Fails when docs/architecture.md's list "What the files are" leaves out a
 # folder of src/ or a header of one, or names one that is gone, so that the
 # docs keep up with the tree. CMake alone runs it, as the include check:
-#   cmake -DSOURCE_DIR=<root>/src -DDOC=<root>/docs/architecture.md -P tools/check-architecture-docs.cmake
+#   cmake -DSOURCE_DIR=<root>/src -DDOC=<root>/docs/architecture.md
+#         [-DINCLUDE_CHECK=<root>/tools/check-include-direction.cmake] -P tools/check-architecture-docs.cmake
 #
 # The list is read as the docs write it: a line "- `src/<folder>/` ..." opens
 # a folder, and under it each line "  - `<name>` ..." names a file of that
 # folder, `Name` standing for Name.h and Name.cpp; every header must be
 # named under its own folder, and the first name of each such line must be a
-# file there.
+# file there. Given the include check, the folders must come in the order
+# of its table.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}" OR NOT DOC OR NOT EXISTS "${DOC}")
@@ -87,11 +89,42 @@ foreach(entry IN LISTS entries)
   endif()
 endforeach()
 
+# In the layers' order, as the include check's table has them, when it is
+# given (-DINCLUDE_CHECK=<root>/tools/check-include-direction.cmake).
+if(INCLUDE_CHECK)
+  file(READ "${INCLUDE_CHECK}" script)
+  string(REGEX MATCH "set\\(LAYERS\n([^)]*)\\)" _ "${script}")
+  string(REGEX MATCHALL "\"[^\":]+:" rows "${CMAKE_MATCH_1}")
+  list(TRANSFORM rows REPLACE "^\"(.*):$" "\\1")
+  if(NOT rows)
+    list(APPEND ERRORS "no table LAYERS in ${INCLUDE_CHECK}")
+  endif()
+  # Folders without a row of their own (components/, which holds only
+  # folders) are left out of the comparison.
+  set(ordered)
+  foreach(folder IN LISTS DOC_FOLDERS)
+    if(folder IN_LIST rows)
+      list(APPEND ordered "${folder}")
+    endif()
+  endforeach()
+  set(present)
+  foreach(folder IN LISTS rows)
+    if(folder IN_LIST ordered)
+      list(APPEND present "${folder}")
+    endif()
+  endforeach()
+  if(NOT "${ordered}" STREQUAL "${present}")
+    list(JOIN ordered ", " ordered)
+    list(JOIN present ", " present)
+    list(APPEND ERRORS "the folders are listed as ${ordered}, not in the layers' order: ${present}")
+  endif()
+endif()
+
 cmake_path(GET DOC FILENAME doc)
 if(ERRORS)
   list(LENGTH ERRORS count)
   list(JOIN ERRORS "\n" shown)
-  message(FATAL_ERROR "${doc}, \"${SECTION}\", lags the tree (${count}):\n${shown}")
+  message(FATAL_ERROR "${doc}, \"${SECTION}\", does not match the tree (${count}):\n${shown}")
 endif()
 list(LENGTH DOC_FOLDERS count)
 message(STATUS "${doc} names every folder and header of src/: ${count} folders")

@@ -142,6 +142,8 @@ void ReportOfWidestTask(benchmark::State& state)
     }
     if (experts > 1)
         form.Task->SetExperts(one, 0);
+        // What showing the one expert left queued is not the click's.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     state.counters["to_calculation"] = report / calculation;
     state.counters["pdf_KiB"] = double(QFileInfo(path).size()) / 1024;
     QFile::remove(path);
@@ -168,6 +170,8 @@ void GroupOf20Experts(benchmark::State& state)
     double single = 0;
     for (auto _ : state) {
         form.Task->SetExperts(one, 0);
+        // What showing the one expert left queued is not the click's.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         auto start = std::chrono::steady_clock::now();
         WaitUntilPainted({form.Chart2}, [&] { form.Button2->click(); });
         single += SecondsSince(start);

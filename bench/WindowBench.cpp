@@ -142,8 +142,6 @@ void ReportOfWidestTask(benchmark::State& state)
     }
     if (experts > 1)
         form.Task->SetExperts(one, 0);
-        // What showing the one expert left queued is not the click's.
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
     state.counters["to_calculation"] = report / calculation;
     state.counters["pdf_KiB"] = double(QFileInfo(path).size()) / 1024;
     QFile::remove(path);

@@ -235,6 +235,22 @@ void TaskHistory::Flush()
     if (!std::exchange(typing_, false))
         return;
     FinishStep(TypingName(typed_));
+    // The count edit's own undo would take back the step a second time:
+    // Ctrl+Z there now takes the step back.
+    const TTextKind counts[] = {TTextKind::Grades, TTextKind::Alternatives, TTextKind::Criteria};
+    for (std::size_t i = 0; i < std::size(counts) && i < views_.CountEdits.size(); ++i)
+        if (QLineEdit* edit = views_.CountEdits[i];
+            typed_.Kind == counts[i] && (edit->isUndoAvailable() || edit->isRedoAvailable())) {
+            const int cursor = edit->cursorPosition();
+            const int start = edit->selectionStart();
+            const int length = edit->selectedText().size();
+            // Setting the same text forgets the edit's undo and emits nothing.
+            edit->setText(edit->text());
+            if (start >= 0)
+                edit->setSelection(start == cursor ? start + length : start, start == cursor ? -length : length);
+            else
+                edit->setCursorPosition(cursor);
+        }
     UpdateActions();
 }
 

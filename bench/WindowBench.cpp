@@ -458,6 +458,41 @@ void CommitCellWithEnter(benchmark::State& state)
 }
 BENCHMARK(CommitCellWithEnter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A thousand cells typed and committed one after another, as a person
+// mends a table by keys: a digit typed into the current cell opens its
+// editor with the digit in it, and the window's CommitEditor closes it.
+// The time of the thousand, nothing painted meanwhile, per cell in
+// microseconds: every step of an edit but the painting, its recording
+// among them where the window records it. The digit alternates, so that
+// every commit changes the cell.
+constexpr int TypedCells = 1000;
+
+void CommitTypedCells(benchmark::State& state)
+{
+    const TypingSession session;
+    const GridCell cell = session.Cell(true);
+    TypingSession::Focus(cell);
+    const QString before = cell.Text();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < TypedCells; ++i) {
+            QTest::keyClick(cell.Grid, i % 2 ? Qt::Key_4 : Qt::Key_5);
+            cell.Grid->CommitEditor();
+            // The closed editor goes, as the event loop would take it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.SetIterationTime(SecondsSince(start) / TypedCells);
+        if (cell.Text() != QStringLiteral("4")) {
+            state.SkipWithError("The last digit typed is not in the cell");
+            break;
+        }
+        FinishQueuedWork();
+    }
+    cell.Grid->SetCells(cell.Col, cell.Row, before);
+    FinishQueuedWork();
+}
+BENCHMARK(CommitTypedCells)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Ctrl+V of a 6 x 6 block of ratings at A1's rating on C1: the time from
 // the key until the table is painted and the work it queued is done. The
 // block alternates between the ratings one grade higher (6 staying 6) and

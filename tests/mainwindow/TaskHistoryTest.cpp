@@ -284,6 +284,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->StringGrid1);
     }
 
+    // The results window and the experts window hold the keys too.
+    void theOtherWindowsTakeTheKeys()
+    {
+        form->StringGrid1->SetCells(1, 2, "4");
+        form->OpenResults();
+        QVERIFY(QTest::qWaitForWindowActive(form->Results()));
+        KeyUndo(form->Results());
+        QCOMPARE(form->StringGrid1->Cells(1, 2), "");
+        KeyRedo(form->Results());
+        QCOMPARE(form->StringGrid1->Cells(1, 2), "4");
+        form->Results()->close();
+        form->OpenExperts();
+        QVERIFY(QTest::qWaitForWindowActive(form->Experts()));
+        KeyUndo(form->Experts()->Table());
+        QCOMPARE(form->StringGrid1->Cells(1, 2), "");
+    }
+
     // An undo shows the cells it changed: the table scrolls to them and
     // selects them.
     void anUndoSelectsTheCellsItChanged()

@@ -245,8 +245,10 @@ private slots:
                 form->History->Clear();
                 start = State();
             }
+            // A few presses in a row, so that redoing finds steps undone.
             if (Pick(100) < 8)
-                PressUndoOrRedo();
+                for (int presses = 1 + Pick(4); presses > 0; --presses)
+                    PressUndoOrRedo();
             const int what = Pick(100);
             if (what < 4)
                 EnterAWholeTask();

@@ -4,6 +4,7 @@
 #include "components/grid/TStringGrid.h"
 #include "task/TableHeads.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,6 +36,8 @@ template <typename... Kinds>
 struct Overloaded : Kinds... {
     using Kinds::operator()...;
 };
+template <typename... Kinds>
+Overloaded(Kinds...) -> Overloaded<Kinds...>;
 
 } // namespace
 
@@ -260,10 +263,24 @@ void TaskHistory::CloseEditors()
         table->CommitEditor();
 }
 
+void TaskHistory::CloseItemEditor()
+{
+    // The editor of an item of another table, an expert's name or weight,
+    // commits and closes as it loses the focus to its table.
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    for (QWidget* up = edit ? edit->parentWidget() : nullptr; up; up = up->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(up)) {
+            if (view != views_.Reference && view != views_.Scale)
+                view->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void TaskHistory::Undo()
 {
     if (depth_ > 0 || replaying_)
         return;
+    CloseItemEditor();
     CloseEditors();
     Flush();
     stack_.undo();
@@ -273,6 +290,7 @@ void TaskHistory::Redo()
 {
     if (depth_ > 0 || replaying_)
         return;
+    CloseItemEditor();
     CloseEditors();
     Flush();
     stack_.redo();

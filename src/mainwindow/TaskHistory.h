@@ -119,6 +119,7 @@ private:
     void StartStep();
     void FinishStep(const QString& name);
     void CloseEditors();
+    void CloseItemEditor();
     TSizes Sizes() const;
     void SetSizes(const TSizes& sizes);
     void Replay(const TStep& step, bool forward);

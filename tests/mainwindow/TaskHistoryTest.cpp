@@ -301,6 +301,30 @@ private slots:
         QCOMPARE(form->StringGrid1->Cells(1, 2), "");
     }
 
+    // An expert's name being edited, nothing typed: closed first, the step
+    // before it taken back.
+    void anOpenExpertEditorClosesFirst()
+    {
+        form->OpenExperts();
+        QVERIFY(QTest::qWaitForWindowActive(form->Experts()));
+        QTableWidget* table = form->Experts()->Table();
+        table->item(0, 1)->setText("3");
+        // A tool window counts as active with its owner; its table takes the
+        // focus once it is the active window itself.
+        QApplication::setActiveWindow(form->Experts());
+        QTRY_COMPARE(QApplication::activeWindow(), form->Experts());
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        table->editItem(table->item(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor && table->isAncestorOf(editor));
+        KeyUndo(editor);
+        QCOMPARE(form->Model->Expert(0).Weight, "1");
+        QCOMPARE(table->item(0, 1)->text(), "1");
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(form->Model->Expert(0).Name, "Эксперт 1");
+    }
+
     // An undo shows the cells it changed: the table scrolls to them and
     // selects them.
     void anUndoSelectsTheCellsItChanged()

@@ -105,14 +105,12 @@ private:
     // The spins' positions and the tables' rows and columns.
     using TSizes = std::array<int, 6>;
 
-public:
     struct TStep {
         std::vector<TChange> Changes;
         TSizes Before{};
         TSizes After{};
     };
 
-private:
     friend class TaskStepCommand;
 
     void Record(TChange change);

@@ -8,6 +8,7 @@
 #include "Committee.h"
 #include "WindowBenchSupport.h"
 #include "mainwindow/TaskDocument.h"
+#include "mainwindow/TaskHistory.h"
 #include "report/Report.h"
 #include "results/ResultsWindow.h"
 
@@ -21,11 +22,14 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoStack>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+
+#include <malloc.h>
 
 namespace {
 
@@ -460,6 +464,41 @@ void CommitCellWithEnter(benchmark::State& state)
 }
 BENCHMARK(CommitCellWithEnter)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A thousand cells typed and committed one after another, as a person
+// mends a table by keys: a digit typed into the current cell opens its
+// editor with the digit in it, and the window's CommitEditor closes it.
+// The time of the thousand, nothing painted meanwhile, per cell in
+// microseconds: every step of an edit but the painting, its recording
+// among them where the window records it. The digit alternates, so that
+// every commit changes the cell.
+constexpr int TypedCells = 1000;
+
+void CommitTypedCells(benchmark::State& state)
+{
+    const TypingSession session;
+    const GridCell cell = session.Cell(true);
+    TypingSession::Focus(cell);
+    const QString before = cell.Text();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < TypedCells; ++i) {
+            QTest::keyClick(cell.Grid, i % 2 ? Qt::Key_4 : Qt::Key_5);
+            cell.Grid->CommitEditor();
+            // The closed editor goes, as the event loop would take it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        state.SetIterationTime(SecondsSince(start) / TypedCells);
+        if (cell.Text() != QStringLiteral("4")) {
+            state.SkipWithError("The last digit typed is not in the cell");
+            break;
+        }
+        FinishQueuedWork();
+    }
+    cell.Grid->SetCells(cell.Col, cell.Row, before);
+    FinishQueuedWork();
+}
+BENCHMARK(CommitTypedCells)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Ctrl+V of a 6 x 6 block of ratings at A1's rating on C1: the time from
 // the key until the table is painted and the work it queued is done. The
 // block alternates between the ratings one grade higher (6 staying 6) and
@@ -495,6 +534,82 @@ void PasteBlockOfRatings(benchmark::State& state)
     grid.PasteText(blocks[1]);
 }
 BENCHMARK(PasteBlockOfRatings)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ctrl+Z of a paste of a full 6 x 6 block of ratings at A1's rating on C1,
+// the block one grade higher (6 staying 6) than the task's own: the time
+// from the key until the table is painted and the work it queued is done.
+// The paste and the redo that follows are outside the time.
+void UndoPasteToPainted(benchmark::State& state)
+{
+    const TypingSession session;
+    const GridCell corner = session.FirstRating();
+    TStringGrid& grid = *corner.Grid;
+    TForm1& form = *kept;
+    QString higher;
+    for (int i = 1; i <= 6; ++i)
+        for (int k = 1; k <= 6; ++k)
+            higher += QString::number(std::min(6, i + 1)) + QChar(k < 6 ? u'\t' : u'\n');
+    QGuiApplication::clipboard()->setText(higher);
+    TypingSession::Focus(corner);
+    KeyToIdle(grid, Qt::Key_V, Qt::ControlModifier, {grid.viewport()});
+    for (auto _ : state) {
+        if (corner.Text() != QStringLiteral("2")) {
+            state.SkipWithError("The block is not in the cells");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        KeyToIdle(grid, Qt::Key_Z, Qt::ControlModifier, {grid.viewport()});
+        state.SetIterationTime(SecondsSince(start));
+        if (corner.Text() != QStringLiteral("1") ||
+            form.UndoCommand->text() == QStringLiteral("Отменить: Вставка")) {
+            state.SkipWithError("Ctrl+Z did not take the paste back");
+            break;
+        }
+        form.RedoCommand->trigger();
+        FinishQueuedWork();
+    }
+    form.UndoCommand->trigger();
+    form.History->Clear();
+    FinishQueuedWork();
+}
+BENCHMARK(UndoPasteToPainted)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What a thousand steps of short typed texts keep: the heap the process
+// holds after a thousand cells typed and committed, as CommitTypedCells
+// types them, over what it held with no step, in MiB (counter "MiB"). The
+// cells' last texts, which the task holds anyway, are among it: a few bytes.
+void MemoryOfTypedSteps(benchmark::State& state)
+{
+    const TypingSession session;
+    const GridCell cell = session.Cell(true);
+    TypingSession::Focus(cell);
+    const QString before = cell.Text();
+    TForm1& form = *kept;
+    double mebibytes = 0;
+    for (auto _ : state) {
+        form.History->Clear();
+        FinishQueuedWork();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::size_t empty = mallinfo2().uordblks;
+        for (int i = 0; i < TypedCells; ++i) {
+            QTest::keyClick(cell.Grid, i % 2 ? Qt::Key_4 : Qt::Key_5);
+            cell.Grid->CommitEditor();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        FinishQueuedWork();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (form.History->Stack().count() != TypedCells) {
+            state.SkipWithError("Not every typed cell is a step");
+            break;
+        }
+        mebibytes = (double(mallinfo2().uordblks) - double(empty)) / (1 << 20);
+    }
+    state.counters["MiB"] = mebibytes;
+    form.History->Clear();
+    cell.Grid->SetCells(cell.Col, cell.Row, before);
+    FinishQueuedWork();
+}
+BENCHMARK(MemoryOfTypedSteps)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -105,6 +105,14 @@ ExpertsWindow::ExpertsWindow(TaskModel& model, std::function<void()> commitEdits
             Edited(row, column);
     });
     connect(&model_, &TaskModel::Reset, this, &ExpertsWindow::Refresh);
+    // An undo or redo changes the experts behind the window's back.
+    connect(&model_, &TaskModel::ExpertInserted, this, &ExpertsWindow::Show);
+    connect(&model_, &TaskModel::ExpertRemoved, this, &ExpertsWindow::Show);
+    connect(&model_, &TaskModel::ShownChanged, this, &ExpertsWindow::Show);
+    connect(&model_, &TaskModel::TextChanged, this, [this](const TTextPlace& place) {
+        if (place.Kind == TTextKind::Name || place.Kind == TTextKind::Weight)
+            Show();
+    });
     // The owner's commands with their shortcuts.
     addActions(owner->actions());
     resize(320, 240);
@@ -125,23 +133,47 @@ void ExpertsWindow::Open()
 void ExpertsWindow::Refresh()
 {
     commitEdits_();
+    Show();
+}
+
+void ExpertsWindow::Show()
+{
     const std::vector<TExpert>& experts = model_.Experts();
     const int shown = model_.Shown();
-    filling_ = true;
+    // The items are kept where they are: this may run from inside a signal
+    // of one of them.
+    const bool filling = std::exchange(filling_, true);
     table_->setRowCount(int(experts.size()));
     for (int row = 0; row < int(experts.size()); ++row) {
         const TExpert& expert = experts[std::size_t(row)];
         for (int column = 0; column < 2; ++column) {
-            auto* item = new QTableWidgetItem(column == 0 ? expert.Name : expert.Weight);
-            QFont font = item->font();
-            font.setBold(row == shown);
-            item->setFont(font);
-            table_->setItem(row, column, item);
+            const QString& text = column == 0 ? expert.Name : expert.Weight;
+            QTableWidgetItem* item = table_->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem(text);
+                table_->setItem(row, column, item);
+            } else if (item->text() != text) {
+                item->setText(text);
+            }
+            if (item->font().bold() != (row == shown)) {
+                QFont font = item->font();
+                font.setBold(row == shown);
+                item->setFont(font);
+            }
         }
     }
-    table_->setCurrentCell(shown, table_->currentColumn() < 0 ? 0 : table_->currentColumn());
-    filling_ = false;
+    if (table_->currentRow() != shown)
+        table_->setCurrentCell(shown, table_->currentColumn() < 0 ? 0 : table_->currentColumn());
+    filling_ = filling;
     remove_->setEnabled(experts.size() > 1);
+}
+
+void ExpertsWindow::RunStep(const QString& step, const std::function<void()>& change)
+{
+    if (runStep_)
+        runStep_(step, change);
+    else
+        change();
 }
 
 void ExpertsWindow::Choose(int row)
@@ -151,7 +183,9 @@ void ExpertsWindow::Choose(int row)
     // The shown expert's texts, a cell being edited included, are taken
     // before another's are put in their place.
     commitEdits_();
-    model_.ShowExpert(row);
+    if (row >= model_.ExpertCount())
+        return;
+    RunStep(QStringLiteral("Показ эксперта «%1»").arg(model_.Expert(row).Name), [&] { model_.ShowExpert(row); });
     Refresh();
 }
 
@@ -177,7 +211,9 @@ void ExpertsWindow::Edited(int row, int column)
             return;
         }
     }
-    model_.SetText(column == 0 ? TTextPlace::Name(row) : TTextPlace::Weight(row), text);
+    const QString step = column == 0 ? QStringLiteral("Переименование эксперта «%1»").arg(expert.Name)
+                                     : QStringLiteral("Вес эксперта «%1»").arg(expert.Name);
+    RunStep(step, [&] { model_.SetText(column == 0 ? TTextPlace::Name(row) : TTextPlace::Weight(row), text); });
 }
 
 void ExpertsWindow::Add()
@@ -187,8 +223,10 @@ void ExpertsWindow::Add()
     added.Name = NewExpertName(model_.Experts());
     added.Weight = QStringLiteral("1");
     const int last = model_.ExpertCount();
-    model_.InsertExpert(last, added);
-    model_.ShowExpert(last);
+    RunStep(QStringLiteral("Новый эксперт «%1»").arg(added.Name), [&] {
+        model_.InsertExpert(last, added);
+        model_.ShowExpert(last);
+    });
     Refresh();
 }
 
@@ -211,7 +249,7 @@ void ExpertsWindow::Remove()
             return;
     }
     // The model shows the one above the removed shown expert, or the new first.
-    model_.RemoveExpert(row);
+    RunStep(QStringLiteral("Удаление эксперта «%1»").arg(removed.Name), [&] { model_.RemoveExpert(row); });
     Refresh();
 }
 

@@ -18,7 +18,8 @@ class TaskModel;
 // removes the current one, never the last, asking first where its texts are
 // not all empty (Enter answers "Отмена"). Names and weights are edited in
 // place; a name that NameFault refuses is put back as it was, and a box
-// says why.
+// says why. It follows every change of the model's experts, also those it
+// did not make.
 class ExpertsWindow : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,11 @@ public:
     // writes into the model what an open cell editor of the owner holds.
     // It reads them again whenever another task is loaded.
     ExpertsWindow(TaskModel& model, std::function<void()> commitEdits, QWidget* owner);
+
+    // Runs each change of the experts the window makes as one step of the
+    // task's history, under a short name; by default the change simply runs.
+    using StepRunner = std::function<void(const QString& step, const std::function<void()>& change)>;
+    void SetStepRunner(StepRunner runner) { runStep_ = std::move(runner); }
 
     QTableWidget* Table() const { return table_; }
     QPushButton* AddButton() const { return add_; }
@@ -47,6 +53,9 @@ protected:
 
 private:
     void Place();
+    // The model's experts in the table, without committing the owner's edits.
+    void Show();
+    void RunStep(const QString& step, const std::function<void()>& change);
     void Choose(int row);
     void Edited(int row, int column);
 
@@ -56,6 +65,7 @@ private:
     QTableWidget* table_;
     QPushButton* add_;
     QPushButton* remove_;
+    StepRunner runStep_;
     bool filling_ = false;
 };
 

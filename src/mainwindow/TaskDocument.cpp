@@ -148,6 +148,7 @@ void TaskDocument::Open(const QString& path)
     Show(task);
     model_.MarkKept();
     SetDocumentFolder(QFileInfo(path).absolutePath());
+    emit Opened();
 }
 
 bool TaskDocument::New()

@@ -99,6 +99,8 @@ public:
 signals:
     // The model's texts were written to Path().
     void Saved();
+    // A file's task replaced the model's, opening's own commands run.
+    void Opened();
     // "Новая задача" put the task the window started with in its place.
     void NewTaskShown();
 

@@ -5,6 +5,7 @@
 #include "PaintAhead.h"
 #include "TaskBinding.h"
 #include "TaskDocument.h"
+#include "TaskHistory.h"
 #include "base/QtNumberText.h"
 #include "calculation/Commands.h"
 #include "components/chart/TChart.h"
@@ -189,13 +190,25 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     QWidget::setTabOrder(Button1, StringGrid2);
     QWidget::setTabOrder(StringGrid2, Button2);
 
-    UpDown1->OnClick = [this] { RunHandler([this] { UpDown1Click(); }); };
-    UpDown2->OnClick = [this] { RunHandler([this] { UpDown2Click(); }); };
-    UpDown3->OnClick = [this] { RunHandler([this] { UpDown3Click(); }); };
+    // A spin's step is one step of the task's history: its count, its
+    // position and its table's size.
+    const std::pair<TUpDown*, std::pair<void (TForm1::*)(), const char*>> spins[] = {
+        {UpDown1, {&TForm1::UpDown1Click, "Число альтернатив: %1"}},
+        {UpDown2, {&TForm1::UpDown2Click, "Число критериев: %1"}},
+        {UpDown3, {&TForm1::UpDown3Click, "Число оценок: %1"}},
+    };
+    for (const auto& [spin, click] : spins) {
+        spin->BeforeClick = [this] { History->Begin(); };
+        spin->OnClick = [this, spin = spin, handler = click.first, name = click.second] {
+            RunHandler([this, handler] { (this->*handler)(); });
+            History->End(QString::fromUtf8(name).arg(spin->Position()));
+        };
+    }
     // A failing command takes the user to the cell or edit to mend.
     inputs_ = new InputTrace(*StringGrid1, *StringGrid2, {LabeledEdit1, LabeledEdit3, LabeledEdit4}, this);
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { inputs_->RunScaleCommand([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        History->Run(QStringLiteral("График->"), [this] { inputs_->RunScaleCommand([this] { Button1Click(); }); });
+    });
     connect(Button2, &QPushButton::clicked, this, &TForm1::RunCalculation);
 
     Button2->setToolTip(QStringLiteral("Вычислить оценки альтернатив. Ctrl+R — таблица результатов."));
@@ -278,6 +291,34 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
         StringGrid2->AddMenuItem(action);
         StringGrid1->AddMenuItem(action);
     }
+    History = new TaskHistory(*Model,
+                              {.Reference = StringGrid1,
+                               .Scale = StringGrid2,
+                               .GradesSpin = UpDown3,
+                               .AlternativesSpin = UpDown1,
+                               .CriteriaSpin = UpDown2,
+                               .CountEdits = {LabeledEdit1, LabeledEdit3, LabeledEdit4}},
+                              this);
+    UndoCommand = new QAction(QStringLiteral("Отменить"), this);
+    UndoCommand->setShortcuts(QKeySequence::Undo);
+    RedoCommand = new QAction(QStringLiteral("Повторить"), this);
+    RedoCommand->setShortcuts(QKeySequence::Redo);
+    History->Serve(UndoCommand, RedoCommand);
+    addActions({UndoCommand, RedoCommand});
+    for (TStringGrid* table : {StringGrid2, StringGrid1}) {
+        table->AddLeadingMenuItem(UndoCommand);
+        table->AddLeadingMenuItem(RedoCommand);
+        table->SetBlockChangeRunner([this](TStringGrid::BlockChange change, const std::function<void()>& run) {
+            History->Run(change == TStringGrid::BlockChange::Paste ? QStringLiteral("Вставка")
+                                                                   : QStringLiteral("Очистка"),
+                         run);
+        });
+    }
+    Chart2->AddLeadingMenuItem(UndoCommand);
+    Chart2->AddLeadingMenuItem(RedoCommand);
+    // Opening's own commands are no steps, nor what came before the task.
+    connect(Task, &TaskDocument::Opened, History, &TaskHistory::Clear);
+    connect(Task, &TaskDocument::NewTaskShown, History, &TaskHistory::Clear);
     // The texts calculated, once saved, are that file's task, and the report
     // takes its name; a file written with other texts does not hold them.
     connect(Task, &TaskDocument::Saved, this, [this] {
@@ -313,6 +354,8 @@ void TForm1::OpenExperts()
     if (!experts_) {
         experts_ = new ExpertsWindow(
             *Model, [this] { StringGrid1->CommitEditor(); }, this);
+        experts_->SetStepRunner(
+            [this](const QString& step, const std::function<void()>& change) { History->Run(step, change); });
     }
     experts_->Open();
 }

@@ -19,6 +19,7 @@ class TStringGrid;
 class TUpDown;
 class TaskBinding;
 class TaskDocument;
+class TaskHistory;
 class TaskModel;
 
 // The main window: the scale table and chart, the reference table and the
@@ -71,6 +72,11 @@ public:
     // The task kept in a file: opening, saving, drops and the question
     // before a changed task is closed or replaced.
     TaskDocument* Task;
+    // The steps of the task's changes; Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y) take
+    // them back and do them again, from every window of the program.
+    TaskHistory* History;
+    QAction* UndoCommand;
+    QAction* RedoCommand;
 
     // Writes the heads of both tables, also of rows and columns not shown yet.
     void FormActivate();

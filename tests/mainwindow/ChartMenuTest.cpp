@@ -63,7 +63,9 @@ private slots:
             for (QAction* action : menu->actions())
                 texts.append(action->text());
             const QStringList resultItems{"Таблица результатов", "Эксперты", "Сохранить отчет…", "Печать отчета…"};
-            QCOMPARE(texts, chart == form->Chart2 ? own + resultItems : own);
+            // The result chart's menu opens with the task's last step, "График->" here, and a separator.
+            const QStringList steps{"Отменить: График->", "Повторить", ""};
+            QCOMPARE(texts, chart == form->Chart2 ? steps + own + resultItems : own);
         }
     }
 

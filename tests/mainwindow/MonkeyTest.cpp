@@ -1,9 +1,15 @@
 // A seeded random user: thousands of actions typing any kind of text into
-// every cell and count edit, stepping the spins, clicking both commands and
-// answering the error boxes. After every action the window must still
-// answer, and a command must leave exactly what its steps up to its failure
-// produce, checked against the numeric core run on the same tables.
+// every cell and count edit, stepping the spins, clicking both commands,
+// pressing Ctrl+Z and Ctrl+Shift+Z and answering the error boxes. After
+// every action the window must still answer, and a command must leave
+// exactly what its steps up to its failure produce, checked against the
+// numeric core run on the same tables. Undoing every step then gives back
+// the task the steps started from, byte for byte as a file, and redoing
+// them all the task they ended with.
 #include "support/WindowFixture.h"
+
+#include "mainwindow/TaskDocument.h"
+#include "mainwindow/TaskHistory.h"
 
 #include "fuzzy/Convolution.h"
 #include "fuzzy/Errors.h"
@@ -12,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <array>
@@ -230,7 +237,18 @@ private slots:
 
     void randomUserLeavesAConsistentWindow()
     {
+        QByteArray start = State();
         for (int action = 0; action < Actions && !QTest::currentTestFailed(); ++action) {
+            // Before the steps outgrow the stack, which would forget the first.
+            if (form->History->Stack().count() > TaskHistory::StepLimit - 100) {
+                UndoAndRedoEverything(start);
+                form->History->Clear();
+                start = State();
+            }
+            // A few presses in a row, so that redoing finds steps undone.
+            if (Pick(100) < 8)
+                for (int presses = 1 + Pick(4); presses > 0; --presses)
+                    PressUndoOrRedo();
             const int what = Pick(100);
             if (what < 4)
                 EnterAWholeTask();
@@ -250,7 +268,9 @@ private slots:
             if (QTest::currentTestFailed())
                 qWarning("failed at action %d of seed %u", action, seed);
         }
-        qInfo("%d actions, %d commands clicked, %d of them failed", Actions, clicks, failedClicks);
+        UndoAndRedoEverything(start);
+        qInfo("%d actions, %d commands clicked, %d of them failed, %d undone and %d redone by keys", Actions,
+              clicks, failedClicks, undone, redone);
     }
 
 private:
@@ -432,6 +452,48 @@ private:
         QCOMPARE(calculation.Failure(), expected.message);
     }
 
+    // The task as its file holds it, and the tables' and spins' sizes.
+    QByteArray State() const
+    {
+        QByteArray state = TaskToJson(form->Task->WindowTask());
+        for (const int number : {form->UpDown1->Position(), form->UpDown2->Position(), form->UpDown3->Position(),
+                                 form->StringGrid1->RowCount(), form->StringGrid1->ColCount(),
+                                 form->StringGrid2->RowCount(), form->StringGrid2->ColCount()})
+            state += ' ' + QByteArray::number(number);
+        return state;
+    }
+
+    // Ctrl+Z or Ctrl+Shift+Z wherever the focus is, an open cell editor or
+    // a count edit with typing of its own included.
+    void PressUndoOrRedo()
+    {
+        Activate();
+        QWidget* focus = QApplication::focusWidget();
+        const bool undo = Pick(3) > 0;
+        const QString before = form->UndoCommand->text();
+        QTest::keyClick(focus ? focus : form->StringGrid1, Qt::Key_Z,
+                        undo ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        (undo ? undone : redone) += form->UndoCommand->text() != before;
+        QVERIFY(boxTexts.isEmpty());
+    }
+
+    // Every step undone gives back `start`, every step redone the task as
+    // it stands now.
+    void UndoAndRedoEverything(const QByteArray& start)
+    {
+        form->History->Flush();
+        form->StringGrid1->CommitEditor();
+        form->StringGrid2->CommitEditor();
+        const QByteArray end = State();
+        while (form->UndoCommand->isEnabled())
+            form->UndoCommand->trigger();
+        QVERIFY(State() == start);
+        while (form->RedoCommand->isEnabled())
+            form->RedoCommand->trigger();
+        QVERIFY(State() == end);
+        QVERIFY(boxTexts.isEmpty());
+    }
+
     // A person clicks into the window again after an error box took the
     // activation with it.
     void Activate()
@@ -460,6 +522,8 @@ private:
     bool answerTheRealBox = false;
     int clicks = 0;
     int failedClicks = 0;
+    int undone = 0;
+    int redone = 0;
     std::unique_ptr<TForm1> form;
 };
 

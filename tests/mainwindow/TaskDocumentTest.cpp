@@ -827,10 +827,12 @@ private slots:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->isSeparator() ? "—" : action->text());
-            QCOMPARE(texts, QStringList({"Копировать", "Вставить", "Очистить", "—", "Новая задача",
-                                         "Открыть задачу…", "Сохранить задачу", "Сохранить задачу как…"}));
+            // Undo and redo open the menu, with no step to take yet.
+            QCOMPARE(texts, QStringList({"Отменить", "Повторить", "—", "Копировать", "Вставить", "Очистить", "—",
+                                         "Новая задача", "Открыть задачу…", "Сохранить задачу",
+                                         "Сохранить задачу как…"}));
             FileDialogs dialogs({""});
-            menu->actions()[5]->trigger();
+            menu->actions()[8]->trigger();
             QCOMPARE(dialogs.shown.size(), 1);
             QCOMPARE(dialogs.shown[0].mode, QFileDialog::AcceptOpen);
         }

@@ -334,8 +334,9 @@ private slots:
 
         results->hide();
         const auto menu = form->Chart2->MakeContextMenu();
-        QCOMPARE(menu->actions().size(), 8);
-        QAction* table = menu->actions()[4];
+        // After "Отменить", "Повторить" and their separator.
+        QCOMPARE(menu->actions().size(), 11);
+        QAction* table = menu->actions()[7];
         QCOMPARE(table->text(), "Таблица результатов");
         table->trigger();
         QVERIFY(results->isVisible());

@@ -381,6 +381,11 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
 std::unique_ptr<QMenu> TChart::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
+    for (QAction* item : leadingMenuItems_)
+        if (item)
+            menu->addAction(item);
+    if (!menu->isEmpty())
+        menu->addSeparator();
     const auto run = [this](const std::function<void()>& command) {
         if (runCommand_)
             runCommand_(command);
@@ -397,6 +402,11 @@ std::unique_ptr<QMenu> TChart::MakeContextMenu()
         if (item)
             menu->addAction(item);
     return menu;
+}
+
+void TChart::AddLeadingMenuItem(QAction* item)
+{
+    leadingMenuItems_.append(item);
 }
 
 void TChart::AddMenuItem(QAction* item)

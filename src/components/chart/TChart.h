@@ -71,10 +71,12 @@ public:
     QString DataText() const;
     void CopyData();
 
-    // The right-click menu: "Копировать изображение", "Сохранить изображение…",
-    // "Копировать данные", "Исходный масштаб", then the items added here, in
-    // the order added. The chart does not own them.
+    // The right-click menu: the leading items added, "Копировать
+    // изображение", "Сохранить изображение…", "Копировать данные",
+    // "Исходный масштаб", then the items added, each in the order added.
+    // The chart does not own them.
     std::unique_ptr<QMenu> MakeContextMenu();
+    void AddLeadingMenuItem(QAction* item);
     void AddMenuItem(QAction* item);
 
     // Runs what a menu command does, so that the window can show what it
@@ -108,6 +110,7 @@ private:
     bool settingRange_ = false;
     bool replotQueued_ = false;
     CommandRunner runCommand_;
+    QList<QPointer<QAction>> leadingMenuItems_;
     QList<QPointer<QAction>> menuItems_;
     TTexts texts_;
     QCPRange startXRange_;

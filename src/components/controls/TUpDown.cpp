@@ -63,6 +63,8 @@ void TUpDown::Step(int delta)
     const int next = std::clamp(current + delta, min_, max_);
     if (next == current)
         return;
+    if (BeforeClick)
+        BeforeClick();
     position_ = next;
     if (associate_)
         associate_->setText(QString::number(next));

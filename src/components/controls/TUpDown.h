@@ -10,8 +10,8 @@ class QToolButton;
 // A pair of arrow buttons that steps a whole number between Min and Max and
 // shows it in its associated edit. A step starts from the number in the
 // edit when that is a whole number within the limits, else from Position.
-// Each step that changes the position writes it into the edit and then runs
-// OnClick; a step at a limit does nothing.
+// Each step that changes the position runs BeforeClick, writes it into the
+// edit and then runs OnClick; a step at a limit does nothing.
 class TUpDown : public QWidget {
     Q_OBJECT
 
@@ -34,6 +34,8 @@ public:
     // One step up (+1) or down (-1), as from an arrow button.
     void Step(int delta);
 
+    // Before a step that changes the position writes into the edit.
+    std::function<void()> BeforeClick;
     std::function<void()> OnClick;
 
 protected:

@@ -196,10 +196,12 @@ void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // instead of opening the next cell.
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        emit EditorClosed();
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
         return;
     }
     QTableView::closeEditor(editor, hint);
+    emit EditorClosed();
 }
 
 QRect TStringGrid::SelectedCells() const
@@ -227,7 +229,24 @@ QString TStringGrid::SelectionText() const
     return text;
 }
 
+void TStringGrid::SetBlockChangeRunner(BlockChangeRunner runner)
+{
+    runBlockChange_ = std::move(runner);
+}
+
 void TStringGrid::PasteText(const QString& text)
+{
+    if (!currentIndex().isValid())
+        return;
+    if (runBlockChange_) {
+        // The runner gets a copy: the clipboard's text may be all it had.
+        runBlockChange_(BlockChange::Paste, [this, block = text] { PasteBlock(block); });
+        return;
+    }
+    PasteBlock(text);
+}
+
+void TStringGrid::PasteBlock(const QString& text)
 {
     if (!currentIndex().isValid())
         return;
@@ -263,7 +282,26 @@ void TStringGrid::PasteText(const QString& text)
 
 void TStringGrid::ClearSelectedCells()
 {
-    const QRect cells = SelectedCells();
+    if (runBlockChange_)
+        runBlockChange_(BlockChange::Clear, [this] { ClearCells(SelectedCells()); });
+    else
+        ClearCells(SelectedCells());
+}
+
+void TStringGrid::SelectCells(const QRect& cells)
+{
+    const QRect shown = cells & QRect(QPoint(1, 1), QPoint(ColCount() - 1, RowCount() - 1));
+    if (shown.isEmpty())
+        return;
+    const QModelIndex first = model_->index(shown.top() - 1, shown.left() - 1);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(first, model_->index(shown.bottom() - 1, shown.right() - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+    scrollTo(first);
+}
+
+void TStringGrid::ClearCells(const QRect& cells)
+{
     for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int col = cells.left(); col <= cells.right(); ++col)
             model_->SetText(col, row, QString());
@@ -311,6 +349,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 std::unique_ptr<QMenu> TStringGrid::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
+    for (QAction* item : leadingMenuItems_)
+        if (item)
+            menu->addAction(item);
+    if (!menu->isEmpty())
+        menu->addSeparator();
     const auto add = [&](const QString& text, QKeySequence::StandardKey key, auto command) {
         QAction* action = menu->addAction(text, this, command);
         // Shown beside the item; the keys themselves are taken in keyPressEvent.
@@ -328,6 +371,11 @@ std::unique_ptr<QMenu> TStringGrid::MakeContextMenu()
         if (item)
             menu->addAction(item);
     return menu;
+}
+
+void TStringGrid::AddLeadingMenuItem(QAction* item)
+{
+    leadingMenuItems_.append(item);
 }
 
 void TStringGrid::AddMenuItem(QAction* item)

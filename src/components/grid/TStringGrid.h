@@ -76,11 +76,28 @@ public:
     void ClearSelectedCells();
     // Takes the text of a cell being edited, as leaving the cell would.
     void CommitEditor();
+    // Selects the shown cells of the rectangle of (column, row) cells, the
+    // first of them current and scrolled into view; the focus stays where
+    // it is. Nothing changes where none of them is shown.
+    void SelectCells(const QRect& cells);
 
-    // The right-click menu: "Копировать", "Вставить", "Очистить", then the
-    // items added here, in the order added. The table does not own them.
+    // What the two changes of many cells at once are.
+    enum class BlockChange { Paste, Clear };
+    // Runs a paste or a clearing, so that an owner can take all its cells
+    // as one change; by default the change simply runs.
+    using BlockChangeRunner = std::function<void(BlockChange, const std::function<void()>&)>;
+    void SetBlockChangeRunner(BlockChangeRunner runner);
+
+    // The right-click menu: the leading items added, "Копировать",
+    // "Вставить", "Очистить", then the items added, each in the order added.
+    // The table does not own them.
     std::unique_ptr<QMenu> MakeContextMenu();
+    void AddLeadingMenuItem(QAction* item);
     void AddMenuItem(QAction* item);
+
+signals:
+    // A cell editor closed, however: what it wrote is all in the cell.
+    void EditorClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,8 +109,12 @@ protected:
 private:
     // The selected cells as (column, row) of the first and last cell.
     QRect SelectedCells() const;
+    void PasteBlock(const QString& text);
+    void ClearCells(const QRect& cells);
 
     CellModel* model_;
     QMetaObject::Connection focusTracking_;
+    QList<QPointer<QAction>> leadingMenuItems_;
     QList<QPointer<QAction>> menuItems_;
+    BlockChangeRunner runBlockChange_;
 };

@@ -284,6 +284,41 @@ private slots:
         QCOMPARE(grid.Cells(2, 2), "1");
     }
 
+    // Leading items open the menu, before a separator; a paste and a
+    // clearing each reach the runner once, however many cells they write.
+    void leadingItemsAndTheBlockChangeRunner()
+    {
+        TStringGrid grid;
+        grid.SetColCount(3);
+        grid.SetRowCount(3);
+        QAction undo("Отменить");
+        QAction owners("Открыть задачу…");
+        grid.AddLeadingMenuItem(&undo);
+        grid.AddMenuItem(&owners);
+        const auto menu = grid.MakeContextMenu();
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts.append(action->isSeparator() ? "—" : action->text());
+        QCOMPARE(texts, QStringList({"Отменить", "—", "Копировать", "Вставить", "Очистить", "—", "Открыть задачу…"}));
+
+        QStringList runs;
+        grid.SetBlockChangeRunner([&](TStringGrid::BlockChange change, const std::function<void()>& run) {
+            const QString before = grid.Cells(1, 1) + '|' + grid.Cells(2, 2);
+            run();
+            runs << (change == TStringGrid::BlockChange::Paste ? "paste " : "clear ") + before + " -> " +
+                        grid.Cells(1, 1) + '|' + grid.Cells(2, 2);
+        });
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        grid.PasteText("1\t2\n3\t4");
+        grid.SelectCells(QRect(1, 1, 2, 2));
+        grid.ClearSelectedCells();
+        QCOMPARE(runs, QStringList({"paste | -> 1|4", "clear 1|4 -> |"}));
+        // Only the shown cells of a rectangle are selected, the first current.
+        grid.SelectCells(QRect(2, 2, 5, 5));
+        QCOMPARE(grid.SelectionText(), "\n");
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 1));
+    }
+
     void pasteStaysInTheShownEditableCells_data()
     {
         QTest::addColumn<QString>("block");

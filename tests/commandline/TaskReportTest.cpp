@@ -1,33 +1,16 @@
 #include "support/WindowTest.h"
+#include "support/Poppler.h"
 
 #include "base/TaskFile.h"
 #include "commandline/TaskReport.h"
 #include "mainwindow/TaskDocument.h"
 #include "report/Report.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
-
-// The PDF readers of poppler-utils are programs of the host, which a test
-// under Wine cannot start.
-#if defined(Q_OS_WIN)
-constexpr bool PdfReaders = false;
-#else
-constexpr bool PdfReaders = true;
-#endif
-
-QByteArray Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s did not run: %s", qPrintable(tool), process.readAllStandardError().constData());
-    return process.readAllStandardOutput();
-}
 
 // The PDF's bytes but for the moment the writer stamps into them.
 QByteArray Unstamped(QByteArray pdf)
@@ -115,7 +98,7 @@ private slots:
             };
             QVERIFY(write(windowPath, windowPdf) && write(commandLinePath, commandLinePdf));
             const auto lines = [](const QString& path) {
-                return QString::fromUtf8(Poppler("pdftotext", {"-layout", path, "-"})).split(u'\n');
+                return Poppler("pdftotext", {"-layout", path, "-"}).split(u'\n');
             };
             const QStringList text = lines(commandLinePath);
             QVERIFY2(!text.filter(QStringLiteral("Составлен: 14.03.2026 15:09")).isEmpty() &&
@@ -123,7 +106,7 @@ private slots:
                      qPrintable(text.join(u'\n')));
             QCOMPARE(text, lines(windowPath));
             const auto pages = [](const QString& path) {
-                return Poppler("pdftoppm", {"-r", "60", "-gray", path});
+                return PopplerOutput("pdftoppm", {"-r", "60", "-gray", path});
             };
             QVERIFY2(pages(commandLinePath) == pages(windowPath), "the pages look different");
         }

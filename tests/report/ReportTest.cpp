@@ -1,4 +1,5 @@
 #include "support/WindowTest.h"
+#include "support/Poppler.h"
 
 #include "base/TaskFile.h"
 #include "calculation/ResultTexts.h"
@@ -14,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,26 +24,6 @@
 #include <functional>
 
 namespace {
-
-// The PDF readers of poppler-utils are programs of the host: a test under
-// Wine cannot start them, and the command-line report's test reads the
-// Windows build's reports there instead.
-#if defined(Q_OS_WIN)
-constexpr bool PdfReaders = false;
-#else
-constexpr bool PdfReaders = true;
-#endif
-
-// What a tool of poppler-utils prints for `arguments`; fails the test when it
-// cannot run.
-QString Poppler(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qFatal("%s did not run: %s", qPrintable(tool), process.readAllStandardError().constData());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Two grades on [0, 2], importances 2 and 1, A1 rated 1 and 2, A2 rated 2
 // and 2: A2 leads.

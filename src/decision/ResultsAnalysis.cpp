@@ -13,7 +13,7 @@ void ResultsAnalysis::Calculated(const TTask& task)
     const std::string criteria = CoreText(task.Criteria);
     // Read as the command reads the tables, their heads included.
     const TScaleCells scale(task);
-    fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown)), scale, grades, alternatives, criteria);
+    fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown), task.GradeNames), scale, grades, alternatives, criteria);
     if (task.ExpertCount() < 2)
         return Take(std::move(snapshot), nullptr, {});
     const std::vector<TExpert> experts = task.Experts();
@@ -21,7 +21,7 @@ void ResultsAnalysis::Calculated(const TTask& task)
     cells.reserve(experts.size());
     std::vector<fuzzy::TExpertSource> sources;
     for (const TExpert& expert : experts) {
-        cells.emplace_back(expert);
+        cells.emplace_back(expert, task.GradeNames);
         sources.push_back({CoreText(expert.Name), CoreText(expert.Weight), &cells.back()});
     }
     Take(std::move(snapshot),

@@ -1,5 +1,6 @@
 #include "TaskCells.h"
 
+#include "GradeNames.h"
 #include "TableHeads.h"
 #include "base/QtNumberText.h"
 #include "fuzzy/Errors.h"
@@ -41,8 +42,8 @@ std::string TReferenceCells::Cell(int col, int row) const
     else if (col == 0 && row >= 1 && row <= Most + 1)
         text = TableHeads::ReferenceRow(row);
     else if (col >= 1 && col <= Most && row == 1)
-        text = expert_.Importance[std::size_t(col - 1)];
+        text = ResolvedGrade(expert_.Importance[std::size_t(col - 1)], gradeNames_);
     else if (col >= 1 && col <= Most && row >= 2 && row <= Most + 1)
-        text = expert_.Ratings[std::size_t(row - 2)][std::size_t(col - 1)];
+        text = ResolvedGrade(expert_.Ratings[std::size_t(row - 2)][std::size_t(col - 1)], gradeNames_);
     return QtNumberText::CoreText(text);
 }

@@ -1,0 +1,67 @@
+#include "GradeNames.h"
+
+#include "base/NameRule.h"
+#include "base/QtNumberText.h"
+
+#include <vector>
+
+int NamedGrade(const QString& text, const TTask::Row& names)
+{
+    if (text.isEmpty())
+        return 0;
+    const QString key = GradeNameKey(text);
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (!names[k].isEmpty() && GradeNameKey(names[k]) == key)
+            return int(k) + 1;
+    return 0;
+}
+
+QString ResolvedGrade(const QString& text, const TTask::Row& names)
+{
+    const int grade = NamedGrade(text, names);
+    return grade ? QString::number(grade) : text;
+}
+
+QString GradeWithName(int grade, const TTask::Row& names)
+{
+    const QString number = QString::number(grade);
+    if (grade < 1 || grade > int(names.size()) || names[std::size_t(grade - 1)].isEmpty())
+        return number;
+    return number + QStringLiteral(" — ") + names[std::size_t(grade - 1)];
+}
+
+TNamedGradeCells::TNamedGradeCells(const fuzzy::TCellSource& cells, const TTask::Row& names)
+    : cells_(cells), names_(names)
+{
+    TTask task;
+    task.GradeNames = names;
+    named_ = task.HasGradeNames();
+}
+
+std::string TNamedGradeCells::Cell(int col, int row) const
+{
+    std::string text = cells_.Cell(col, row);
+    // The heads are no grades.
+    if (!named_ || col < 1 || row < 1 || text.empty())
+        return text;
+    const int grade = NamedGrade(QString::fromStdString(text), names_);
+    return grade ? std::to_string(grade) : text;
+}
+
+TTask::Row ReadyGradeNames(int count)
+{
+    static const std::array<std::vector<const char16_t*>, 5> Sets = {{
+        {u"низкая", u"высокая"},
+        {u"низкая", u"средняя", u"высокая"},
+        {u"низкая", u"ниже средней", u"выше средней", u"высокая"},
+        {u"очень низкая", u"низкая", u"средняя", u"высокая", u"очень высокая"},
+        {u"очень низкая", u"низкая", u"ниже средней", u"выше средней", u"высокая", u"очень высокая"},
+    }};
+    TTask::Row names;
+    if (count < 2 || count > 6)
+        return names;
+    const auto& set = Sets[std::size_t(count - 2)];
+    for (std::size_t k = 0; k < set.size(); ++k)
+        names[k] = QString::fromUtf16(set[k]);
+    return names;
+}

@@ -1,5 +1,7 @@
 #include "TaskBinding.h"
 
+#include "task/GradeNames.h"
+
 #include "base/QtNumberText.h"
 #include "components/controls/TUpDown.h"
 #include "components/grid/TStringGrid.h"
@@ -55,6 +57,11 @@ QString TaskBinding::ReferenceTexts::Text(int col, int row) const
 void TaskBinding::ReferenceTexts::SetText(int col, int row, const QString& text)
 {
     model_.SetText(ReferencePlace(model_.Shown(), col, row), text);
+}
+
+QString TaskBinding::ReferenceTexts::Hint(int col, int row) const
+{
+    return NamedGradeHint(Text(col, row), model_.GradeNames());
 }
 
 bool TaskBinding::ScaleTexts::Holds(int col, int row) const

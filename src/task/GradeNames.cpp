@@ -2,6 +2,7 @@
 
 #include "base/NameRule.h"
 #include "base/QtNumberText.h"
+#include "fuzzy/Errors.h"
 
 #include <vector>
 
@@ -28,6 +29,21 @@ QString GradeWithName(int grade, const TTask::Row& names)
     if (grade < 1 || grade > int(names.size()) || names[std::size_t(grade - 1)].isEmpty())
         return number;
     return number + QStringLiteral(" — ") + names[std::size_t(grade - 1)];
+}
+
+QString NamedGradeHint(const QString& text, const TTask::Row& names)
+{
+    int grade = NamedGrade(text, names);
+    if (!grade) {
+        try {
+            grade = QtNumberText::ToInteger(text);
+        } catch (const fuzzy::EConvertError&) {
+            return {};
+        }
+    }
+    if (grade < 1 || grade > int(names.size()) || names[std::size_t(grade - 1)].isEmpty())
+        return {};
+    return GradeWithName(grade, names);
 }
 
 TNamedGradeCells::TNamedGradeCells(const fuzzy::TCellSource& cells, const TTask::Row& names)

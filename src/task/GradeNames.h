@@ -18,6 +18,10 @@ QString ResolvedGrade(const QString& text, const TTask::Row& names);
 // A grade as it is shown: "4 — высокая", or "4" while unnamed.
 QString GradeWithName(int grade, const TTask::Row& names);
 
+// What a cell that reads as a named grade, by its number or its name, says
+// of it: "4 — высокая"; empty for any other text.
+QString NamedGradeHint(const QString& text, const TTask::Row& names);
+
 // The cells of a reference table (heads in row 0 and column 0) with their
 // grades' names read as numbers; with no names it reads the cells as they
 // are. It holds the cells by reference.

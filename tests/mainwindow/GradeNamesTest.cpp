@@ -158,6 +158,27 @@ private slots:
         QVERIFY(form->Model->Changed());
     }
 
+    // A reference cell reading as a named grade says so in its tooltip and
+    // to a screen reader; unnamed, the cells say nothing, as ever.
+    void cellsNameTheirGrades()
+    {
+        form->StringGrid1->SetCells(1, 1, "2");
+        form->StringGrid1->SetCells(1, 2, " ЕЩЕ выше");
+        form->StringGrid1->SetCells(1, 3, "4");
+        form->StringGrid1->SetCells(2, 2, "x");
+        const auto hints = [&](int role) {
+            QStringList texts;
+            for (const auto& [col, row] : {std::pair{1, 1}, {1, 2}, {1, 3}, {2, 2}})
+                texts << form->StringGrid1->model()->index(row - 1, col - 1).data(role).toString();
+            return texts;
+        };
+        for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
+            QCOMPARE(hints(role), QStringList({"", "", "", ""}));
+        QVERIFY(form->Model->SetGradeNames(Names));
+        for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
+            QCOMPARE(hints(role), QStringList({"2 — средняя", "3 — ещё выше", "", ""}));
+    }
+
     // Saved and opened again, a named task computes the same.
     void aNamedTaskSavedAndOpenedComputesTheSame()
     {

@@ -11,6 +11,7 @@ void ResultsAnalysis::Calculated(const TTask& task)
     const std::string grades = CoreText(task.Grades);
     const std::string alternatives = CoreText(task.Alternatives);
     const std::string criteria = CoreText(task.Criteria);
+    gradeNames_ = task.GradeNames;
     // Read as the command reads the tables, their heads included.
     const TScaleCells scale(task);
     fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown), task.GradeNames), scale, grades, alternatives, criteria);
@@ -45,6 +46,7 @@ void ResultsAnalysis::Take(fuzzy::TTaskSnapshot snapshot, std::unique_ptr<fuzzy:
 
 void ResultsAnalysis::Forget()
 {
+    gradeNames_ = {};
     group_.reset();
     groupComputed_ = false;
     shownExpert_.clear();
@@ -86,6 +88,7 @@ const TDecision& ResultsAnalysis::Decide(const TCalculation& calculation)
     auto decision = std::make_unique<TDecision>();
     decision->Calculation = &calculation;
     decision->Line = AnalysisLine(calculation, *this);
+    decision->GradeNames = gradeNames_;
     if (HasGroup()) {
         ComputeGroup();
         decision->HasGroup = true;

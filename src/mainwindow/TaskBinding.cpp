@@ -118,6 +118,10 @@ TaskBinding::TaskBinding(TaskModel& model, TStringGrid& reference, TStringGrid& 
             if (place.Expert == model_.Shown())
                 reference_.CellChanged(place.Column, place.Row + 1);
             break;
+        case TTextKind::GradeName:
+            // The cells' tooltips name the grades.
+            ShowReference();
+            break;
         case TTextKind::Name:
         case TTextKind::Weight:
             break;

@@ -6,9 +6,11 @@
 #include "fuzzy/ParsedTask.h"
 #include "mainwindow/GradeNamesWindow.h"
 #include "mainwindow/TaskDocument.h"
+#include "report/Report.h"
 #include "task/GradeNames.h"
 #include "task/TaskModel.h"
 
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -177,6 +179,25 @@ private slots:
         QVERIFY(form->Model->SetGradeNames(Names));
         for (int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
             QCOMPARE(hints(role), QStringList({"2 — средняя", "3 — ещё выше", "", ""}));
+    }
+
+    // The report shows the names: the scale's column "Название", the task's
+    // cells with the names they read as, and the stability's ranges.
+    void theReportShowsTheNames()
+    {
+        QVERIFY(form->Model->SetGradeNames(Names));
+        TypeTask(*form, "Средняя");
+        QVERIFY(Click(*form).Boxes.isEmpty());
+        QTemporaryDir folder;
+        const QString path = folder.filePath("named.pdf");
+        WriteReportPdf(form->ReportSource(), path);
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const char* shown : {"Оценка От Середина До Название", "2 1 1,5 2 средняя", "3 2 2,5 3 ещё выше",
+                                  "Важность 2 — средняя", "A1 Средняя", "A2 1 — низкая"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     }
 
     // Saved and opened again, a named task computes the same.

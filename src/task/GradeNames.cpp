@@ -4,17 +4,32 @@
 #include "base/QtNumberText.h"
 #include "fuzzy/Errors.h"
 
+#include <algorithm>
 #include <vector>
+
+TGradeNameKeys::TGradeNameKeys(const TTask::Row& names)
+{
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (!names[k].isEmpty()) {
+            keys_[k] = GradeNameKey(names[k]);
+            any_ = true;
+        }
+}
+
+int TGradeNameKeys::Grade(const QString& text) const
+{
+    if (!any_ || text.isEmpty())
+        return 0;
+    const QString key = GradeNameKey(text);
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+        if (!keys_[k].isEmpty() && keys_[k] == key)
+            return int(k) + 1;
+    return 0;
+}
 
 int NamedGrade(const QString& text, const TTask::Row& names)
 {
-    if (text.isEmpty())
-        return 0;
-    const QString key = GradeNameKey(text);
-    for (std::size_t k = 0; k < names.size(); ++k)
-        if (!names[k].isEmpty() && GradeNameKey(names[k]) == key)
-            return int(k) + 1;
-    return 0;
+    return TGradeNameKeys(names).Grade(text);
 }
 
 QString ResolvedGrade(const QString& text, const TTask::Row& names)
@@ -47,21 +62,23 @@ QString NamedGradeHint(const QString& text, const TTask::Row& names)
 }
 
 TNamedGradeCells::TNamedGradeCells(const fuzzy::TCellSource& cells, const TTask::Row& names)
-    : cells_(cells), names_(names)
+    : cells_(cells), keys_(names)
 {
-    TTask task;
-    task.GradeNames = names;
-    named_ = task.HasGradeNames();
 }
 
 std::string TNamedGradeCells::Cell(int col, int row) const
 {
     std::string text = cells_.Cell(col, row);
-    // The heads are no grades.
-    if (!named_ || col < 1 || row < 1 || text.empty())
+    // The heads are no grades, and digits alone are no name.
+    if (!keys_.Any() || col < 1 || row < 1 || text.empty() ||
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return text;
-    const int grade = NamedGrade(QString::fromStdString(text), names_);
-    return grade ? std::to_string(grade) : text;
+    if (const auto found = read_.find(text); found != read_.end())
+        return found->second;
+    const int grade = keys_.Grade(QString::fromStdString(text));
+    std::string read = grade ? std::to_string(grade) : text;
+    read_.emplace(std::move(text), read);
+    return read;
 }
 
 TTask::Row ReadyGradeNames(int count)

@@ -5,9 +5,27 @@
 
 #include <QString>
 
+#include <string>
+#include <unordered_map>
+
 // Where a cell's text becomes a grade's number: a text that is the name of
 // a grade (GradeNameKey alike) reads as that grade's number, so that the core
 // reads numbers only; every other text reads as it is, failures alike.
+
+// The names of a scale as cells are matched against them, made once for
+// many cells.
+class TGradeNameKeys {
+public:
+    explicit TGradeNameKeys(const TTask::Row& names);
+    // Whether a grade has a name.
+    bool Any() const { return any_; }
+    // Grade 1 ... 6 that `text` names, 0 where it names none.
+    int Grade(const QString& text) const;
+
+private:
+    TTask::Row keys_;
+    bool any_ = false;
+};
 
 // Grade 1 ... 6 that `text` names, 0 where it names none.
 int NamedGrade(const QString& text, const TTask::Row& names);
@@ -32,8 +50,10 @@ public:
 
 private:
     const fuzzy::TCellSource& cells_;
-    TTask::Row names_;
-    bool named_;
+    TGradeNameKeys keys_;
+    // What each text read so far reads as: a calculation reads its few
+    // texts again and again.
+    mutable std::unordered_map<std::string, std::string> read_;
 };
 
 // The ready set of names for a scale of `count` grades (2 ... 6): grades

@@ -33,6 +33,22 @@ std::string TScaleCells::Cell(int col, int row) const
     return QtNumberText::CoreText(text);
 }
 
+TReferenceCells::TReferenceCells(TExpert expert, const TTask::Row& gradeNames) : expert_(std::move(expert))
+{
+    const TGradeNameKeys keys(gradeNames);
+    if (!keys.Any())
+        return;
+    const auto read = [&](QString& text) {
+        if (const int grade = keys.Grade(text))
+            text = QString::number(grade);
+    };
+    for (QString& text : expert_.Importance)
+        read(text);
+    for (auto& alternative : expert_.Ratings)
+        for (QString& text : alternative)
+            read(text);
+}
+
 std::string TReferenceCells::Cell(int col, int row) const
 {
     CheckPlace(col, row);
@@ -42,8 +58,8 @@ std::string TReferenceCells::Cell(int col, int row) const
     else if (col == 0 && row >= 1 && row <= Most + 1)
         text = TableHeads::ReferenceRow(row);
     else if (col >= 1 && col <= Most && row == 1)
-        text = ResolvedGrade(expert_.Importance[std::size_t(col - 1)], gradeNames_);
+        text = expert_.Importance[std::size_t(col - 1)];
     else if (col >= 1 && col <= Most && row >= 2 && row <= Most + 1)
-        text = ResolvedGrade(expert_.Ratings[std::size_t(row - 2)][std::size_t(col - 1)], gradeNames_);
+        text = expert_.Ratings[std::size_t(row - 2)][std::size_t(col - 1)];
     return QtNumberText::CoreText(text);
 }

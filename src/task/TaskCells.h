@@ -29,13 +29,10 @@ private:
 // its number (GradeNames.h). It keeps its own copy.
 class TReferenceCells : public fuzzy::TCellSource {
 public:
-    explicit TReferenceCells(TExpert expert, const TTask::Row& gradeNames = {})
-        : expert_(std::move(expert)), gradeNames_(gradeNames)
-    {
-    }
+    explicit TReferenceCells(TExpert expert, const TTask::Row& gradeNames = {});
     std::string Cell(int col, int row) const override;
 
 private:
+    // Its texts as read, names already read as numbers.
     TExpert expert_;
-    TTask::Row gradeNames_;
 };

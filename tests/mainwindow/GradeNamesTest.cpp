@@ -185,6 +185,9 @@ private slots:
     // cells with the names they read as, and the stability's ranges.
     void theReportShowsTheNames()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("the PDF readers are programs of the host, which a test under Wine cannot start");
+#endif
         QVERIFY(form->Model->SetGradeNames(Names));
         TypeTask(*form, "Средняя");
         QVERIFY(Click(*form).Boxes.isEmpty());

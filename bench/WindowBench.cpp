@@ -8,10 +8,10 @@
 #include "Committee.h"
 #include "WindowBenchSupport.h"
 #include "mainwindow/TaskDocument.h"
-#include "task/GradeNames.h"
-#include "task/TaskModel.h"
 #include "report/Report.h"
 #include "results/ResultsWindow.h"
+#include "task/GradeNames.h"
+#include "task/TaskModel.h"
 
 #include <QDir>
 #include <QFile>

@@ -68,7 +68,8 @@ QString GradeRanges(const std::vector<int>& grades, const TTask::Row& gradeNames
         const QString from = name(grades[first]);
         const QString to = name(grades[last]);
         if (!from.isEmpty() && !to.isEmpty())
-            range += last == first ? QStringLiteral(" (%1)").arg(from) : QStringLiteral(" (%1 — %2)").arg(from, to);
+            range +=
+                last == first ? QStringLiteral(" (%1)").arg(from) : QStringLiteral(" (%1 — %2)").arg(from, to);
         ranges << range;
         first = last + 1;
     }

@@ -163,7 +163,8 @@ public:
     {
         if (!decision.HasGroup)
             return LineText(decision.Line);
-        const GroupSection::TTexts texts = GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
+        const GroupSection::TTexts texts =
+            GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
         if (texts.OnlyLine)
             return LineText(texts.Line);
         QString text = TabbedText(texts.Results) + LineText(texts.Leader) + TabbedText(texts.Places) +
@@ -176,7 +177,8 @@ public:
     // leader. A report is made only of a group that has them.
     void WriteOpening(const TDecision& decision, TReportWriter& report) const override
     {
-        const GroupSection::TTexts texts = GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
+        const GroupSection::TTexts texts =
+            GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
         report.Heading(QStringLiteral("Решение группы"));
         report.Table(texts.Results);
         report.Paragraph(texts.Leader);
@@ -186,7 +188,8 @@ public:
     // alternatives and ρ); then the experts' agreement.
     void WriteReport(const TDecision& decision, TReportWriter& report) const override
     {
-        const GroupSection::TTexts texts = GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
+        const GroupSection::TTexts texts =
+            GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
         report.Heading(QStringLiteral("Места группы и экспертов"));
         QList<QStringList> places = Transposed(texts.Places);
         places[0][0].clear();
@@ -302,7 +305,8 @@ TTexts Texts(const fuzzy::TStability& stability, const TTask::Row& gradeNames)
     TTexts texts;
     texts.Leader = AnalysisTexts::LeaderLine(stability.Leader);
     for (std::size_t k = 0; k < stability.Importance.size(); ++k)
-        texts.Importance.push_back(AnalysisTexts::ImportanceRow(static_cast<int>(k) + 1, stability.Importance[k], gradeNames));
+        texts.Importance.push_back(
+            AnalysisTexts::ImportanceRow(static_cast<int>(k) + 1, stability.Importance[k], gradeNames));
     for (const fuzzy::TLeaderChange& change : stability.Changes)
         texts.Ratings.push_back(AnalysisTexts::RatingRow(change, gradeNames));
     texts.NoStepChanges = AnalysisTexts::NoStepChangesLine();

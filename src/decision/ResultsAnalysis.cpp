@@ -14,7 +14,8 @@ void ResultsAnalysis::Calculated(const TTask& task)
     gradeNames_ = task.GradeNames;
     // Read as the command reads the tables, their heads included.
     const TScaleCells scale(task);
-    fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown), task.GradeNames), scale, grades, alternatives, criteria);
+    fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown), task.GradeNames), scale, grades,
+                                  alternatives, criteria);
     if (task.ExpertCount() < 2)
         return Take(std::move(snapshot), nullptr, {});
     const std::vector<TExpert> experts = task.Experts();

@@ -24,7 +24,8 @@ QString ReadySetTitle(int count)
     QStringList named;
     for (int k = 0; k < count; ++k)
         named << names[std::size_t(k)];
-    return QStringLiteral("%1 %2: ").arg(count).arg(count < 5 ? QStringLiteral("оценки") : QStringLiteral("оценок")) +
+    return QStringLiteral("%1 %2: ").arg(count).arg(count < 5 ? QStringLiteral("оценки")
+                                                              : QStringLiteral("оценок")) +
            named.join(QStringLiteral(", "));
 }
 

@@ -1,10 +1,10 @@
 #include "Unit1.h"
 
 #include "ChartTexts.h"
+#include "GradeNamesWindow.h"
 #include "InputTrace.h"
 #include "PaintAhead.h"
 #include "TaskBinding.h"
-#include "GradeNamesWindow.h"
 #include "TaskDocument.h"
 #include "base/QtNumberText.h"
 #include "calculation/Commands.h"
@@ -22,8 +22,8 @@
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"
 #include "results/ResultsWindow.h"
-#include "task/TableHeads.h"
 #include "task/GradeNames.h"
+#include "task/TableHeads.h"
 #include "task/TaskModel.h"
 #include "taskcharts/TaskCharts.h"
 

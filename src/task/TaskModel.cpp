@@ -44,8 +44,9 @@ const QString* TaskModel::Find(const TTextPlace& place) const
                    ? &At(At(texts_.Scale, place.Row), place.Column)
                    : nullptr;
     case TTextKind::GradeName:
-        return place.Expert == 0 && Within(place.Row, Most) && place.Column == 0 ? &At(texts_.GradeNames, place.Row)
-                                                                                  : nullptr;
+        return place.Expert == 0 && Within(place.Row, Most) && place.Column == 0
+                   ? &At(texts_.GradeNames, place.Row)
+                   : nullptr;
     case TTextKind::Name:
     case TTextKind::Weight:
     case TTextKind::Importance:

@@ -229,11 +229,10 @@ private slots:
         WriteTaskFile(path, task);
         const QByteArray json = Contents(path);
         const QJsonObject object = QJsonDocument::fromJson(json).object();
-        QCOMPARE(object.keys(), QStringList({"counts", "decimalSeparator", "format", "group", "middleColumn", "names",
-                                             "scale", "version"}));
+        QCOMPARE(object.keys(), QStringList({"counts", "decimalSeparator", "format", "group", "middleColumn",
+                                             "names", "scale", "version"}));
         QCOMPARE(object["version"].toInt(), 3);
-        QCOMPARE(object["names"].toArray().toVariantList(),
-                 QVariantList({"низкая", "", " Высокая ", "", "", ""}));
+        QCOMPARE(object["names"].toArray().toVariantList(), QVariantList({"низкая", "", " Высокая ", "", "", ""}));
         QVERIFY(json.indexOf("\"format\"") < json.indexOf("\"names\""));
         QVERIFY(ReadTaskFile(path) == task);
         // Unnamed again, it is written as before.
@@ -367,16 +366,17 @@ private slots:
             change(object);
             return Json(object);
         };
-        QTest::newRow("version 3 without names") << named([](QJsonObject& o) { o.remove("names"); })
-                                                 << "повреждён: нет ключа «names»";
-        QTest::newRow("version 3 naming no grade")
-            << named([](QJsonObject& o) { o["names"] = QJsonArray({"", "", "", "", "", ""}); })
-            << "повреждён: в «names» нет ни одного имени";
-        QTest::newRow("five names") << named([](QJsonObject& o) { o["names"] = QJsonArray({"a", "", "", "", ""}); })
-                                    << "повреждён: в «names» 5 элементов вместо 6";
-        QTest::newRow("a name not a text")
-            << named([](QJsonObject& o) { o["names"] = QJsonArray({"a", 2, "", "", "", ""}); })
-            << "повреждён: «names[1]» — не текст";
+        QTest::newRow("version 3 without names")
+            << named([](QJsonObject& o) { o.remove("names"); }) << "повреждён: нет ключа «names»";
+        QTest::newRow("version 3 naming no grade") << named([](QJsonObject& o) {
+            o["names"] = QJsonArray({"", "", "", "", "", ""});
+        }) << "повреждён: в «names» нет ни одного имени";
+        QTest::newRow("five names") << named([](QJsonObject& o) {
+            o["names"] = QJsonArray({"a", "", "", "", ""});
+        }) << "повреждён: в «names» 5 элементов вместо 6";
+        QTest::newRow("a name not a text") << named([](QJsonObject& o) {
+            o["names"] = QJsonArray({"a", 2, "", "", "", ""});
+        }) << "повреждён: «names[1]» — не текст";
         QTest::newRow("version 0") << with([](QJsonObject& o) { o["version"] = 0; })
                                    << "повреждён: «version» — 0, такой версии формата задачи нет";
         QTest::newRow("version 1.5") << with([](QJsonObject& o) { o["version"] = 1.5; })

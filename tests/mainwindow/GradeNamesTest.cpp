@@ -17,7 +17,8 @@
 
 namespace {
 
-const TTask::Row Names = {QStringLiteral("низкая"), QStringLiteral("средняя"), QStringLiteral("ещё выше"), {}, {}, {}};
+const TTask::Row Names = {
+    QStringLiteral("низкая"), QStringLiteral("средняя"), QStringLiteral("ещё выше"), {}, {}, {}};
 
 // Three grades; importance 2; A1 rated `rating`, A2 rated 1.
 void TypeTask(TForm1& form, const QString& rating)

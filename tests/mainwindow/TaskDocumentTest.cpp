@@ -831,7 +831,8 @@ private slots:
             QStringList expected = {"Копировать", "Вставить", "Очистить", "—"};
             if (grid == form->StringGrid2)
                 expected << "Названия оценок";
-            expected << QStringList({"Новая задача", "Открыть задачу…", "Сохранить задачу", "Сохранить задачу как…"});
+            expected << QStringList(
+                {"Новая задача", "Открыть задачу…", "Сохранить задачу", "Сохранить задачу как…"});
             QCOMPARE(texts, expected);
             FileDialogs dialogs({""});
             menu->actions()[int(texts.indexOf("Открыть задачу…"))]->trigger();

@@ -11,6 +11,8 @@
 #include "mainwindow/TaskHistory.h"
 #include "report/Report.h"
 #include "results/ResultsWindow.h"
+#include "task/GradeNames.h"
+#include "task/TaskModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +198,32 @@ void GroupOf20Experts(benchmark::State& state)
     state.counters["one_expert_ms"] = single * 1000 / double(state.iterations());
 }
 BENCHMARK(GroupOf20Experts)->ArgName("scale_top")->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Расчет" on the widest task (6 × 6) with every grade named: typed as
+// numbers (named 0) against every importance and rating typed as its
+// grade's name (named 1), which the click reads back as numbers.
+void NamedCalculation(benchmark::State& state)
+{
+    const bool named = state.range(0) != 0;
+    auto form = FormWithSixAlternatives(1000);
+    const TTask::Row names = ReadyGradeNames(6);
+    form->Model->SetGradeNames(names);
+    if (named)
+        for (int row = 1; row <= 7; ++row)
+            for (int col = 1; col <= 6; ++col) {
+                bool number = false;
+                const int grade = form->StringGrid1->Cells(col, row).toInt(&number);
+                if (number && grade >= 1 && grade <= 6)
+                    form->StringGrid1->SetCells(col, row, names[std::size_t(grade - 1)]);
+            }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        WaitUntilPainted({form->Chart2}, [&] { form->Button2->click(); });
+        state.SetIterationTime(SecondsSince(start));
+    }
+    state.counters["complete"] = form->Calculation.Complete() ? 1 : 0;
+}
+BENCHMARK(NamedCalculation)->ArgName("named")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Расчет" with the results window open on "Устойчивость": the time to the
 // painted result chart, as above, and (analysed_ms) until the analysis of

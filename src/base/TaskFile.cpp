@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,8 @@ const QString GroupKey = QStringLiteral("group");
 const QString ImportanceKey = QStringLiteral("importance");
 const QString MiddleColumnKey = QStringLiteral("middleColumn");
 const QString NameKey = QStringLiteral("name");
+// After "format" too.
+const QString NamesKey = QStringLiteral("names");
 const QString RatingsKey = QStringLiteral("ratings");
 const QString ScaleKey = QStringLiteral("scale");
 const QString ShownKey = QStringLiteral("shown");
@@ -263,6 +266,21 @@ void ReadGroup(const Keys& keys, TTask& task)
     task.SetExperts(std::move(experts), int(place));
 }
 
+// The grades' names of a file of version 3, each as the window takes it
+// against those before it; a file of that version names at least one.
+void ReadGradeNames(const Keys& keys, TTask& task)
+{
+    task.GradeNames = Keys::Texts<TTask::Most>(keys.Value(NamesKey), NamesKey);
+    QStringList before;
+    for (std::size_t k = 0; k < task.GradeNames.size(); ++k) {
+        if (const QString fault = GradeNameFault(task.GradeNames[k], before); !fault.isEmpty())
+            Invalid(QStringLiteral("%1[%2]").arg(NamesKey).arg(k), QStringLiteral("%1 — ") + fault);
+        before << task.GradeNames[k];
+    }
+    if (!task.HasGradeNames())
+        Invalid(NamesKey, QStringLiteral("в %1 нет ни одного имени"));
+}
+
 } // namespace
 
 QString ExpertName(int number)
@@ -304,10 +322,15 @@ void TTask::ShowExpert(int e)
     SetExperts(Experts(), e);
 }
 
+bool TTask::HasGradeNames() const
+{
+    return std::any_of(GradeNames.begin(), GradeNames.end(), [](const QString& name) { return !name.isEmpty(); });
+}
+
 bool TTask::SameTexts(const TTask& other) const
 {
     if (!(Grades == other.Grades && Alternatives == other.Alternatives && Criteria == other.Criteria &&
-          Scale == other.Scale && ExpertCount() == other.ExpertCount()))
+          Scale == other.Scale && GradeNames == other.GradeNames && ExpertCount() == other.ExpertCount()))
         return false;
     for (int e = 0; e < ExpertCount(); ++e)
         if (!(Expert(e) == other.Expert(e)))
@@ -317,6 +340,8 @@ bool TTask::SameTexts(const TTask& other) const
 
 int TaskVersionOf(const TTask& task)
 {
+    if (task.HasGradeNames())
+        return 3;
     return task.ExpertCount() == 1 && task.ShownName == ExpertName(1) && task.ShownWeight == QStringLiteral("1")
                ? 1
                : 2;
@@ -342,6 +367,8 @@ QByteArray TaskToJson(const TTask& task)
     } else {
         object.insert(GroupKey, GroupObject(task));
     }
+    if (version == 3)
+        object.insert(NamesKey, ArrayOfTexts(task.GradeNames));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -373,7 +400,7 @@ TTask TaskFromJson(const QByteArray& json)
         Fail(QStringLiteral("записан более новой версией программы: формат задачи %1, а эта версия читает до %2")
                  .arg(version.toDouble())
                  .arg(TaskVersion));
-    if (version.toDouble() != 1 && version.toDouble() != TaskVersion)
+    if (version.toDouble() != 1 && version.toDouble() != 2 && version.toDouble() != TaskVersion)
         Invalid(VersionKey, QStringLiteral("%1 — ") + QString::number(version.toDouble()) +
                                 QStringLiteral(", такой версии формата задачи нет"));
 
@@ -395,6 +422,8 @@ TTask TaskFromJson(const QByteArray& json)
     } else {
         ReadGroup(keys, task);
     }
+    if (version.toDouble() == 3)
+        ReadGradeNames(keys, task);
     task.DecimalSeparator = keys.Text(SeparatorKey);
     return task;
 }

@@ -45,6 +45,8 @@ struct TTask {
     QString Criteria;
     // From, To and Middle of grades 1 ... 6.
     std::array<std::array<QString, 3>, Most> Scale;
+    // The names of grades 1 ... 6, empty where a grade is unnamed.
+    Row GradeNames;
     // Whether the scale table shows its middle column yet.
     bool MiddleColumn = false;
     // The shown expert's importance of criteria 1 ... 6.
@@ -61,6 +63,7 @@ struct TTask {
     std::vector<TExpert> Others;
 
     int ExpertCount() const { return int(Others.size()) + 1; }
+    bool HasGradeNames() const;
     // Expert `e` of 0 ... ExpertCount() - 1, in the experts' order.
     TExpert Expert(int e) const;
     std::vector<TExpert> Experts() const;
@@ -69,7 +72,8 @@ struct TTask {
     // Shows expert `e` instead, every expert kept as it is.
     void ShowExpert(int e);
 
-    // Every text alike, of the counts, the scale and each expert in order
+    // Every text alike, of the counts, the scale, the grades' names and each
+    // expert in order
     // (names and weights included), and as many experts: what asks before a
     // task is closed or replaced. The separator, the middle column and which
     // expert is shown aside.
@@ -81,13 +85,15 @@ struct TTask {
 // whole and checked before the window changes, so it is kept well within
 // what the window can take.
 inline constexpr char TaskFormat[] = "quorvane-task";
-inline constexpr int TaskVersion = 2;
+inline constexpr int TaskVersion = 3;
 inline constexpr char TaskSuffix[] = "quorvane";
 inline constexpr std::int64_t TaskFileLimit = 64 * 1024 * 1024;
 
 // The version a task is written as: 1, as before tasks held experts, while
 // its only expert is "Эксперт 1" of weight "1", so that programs knowing
-// only that version still read it; else 2, which holds every expert.
+// only that version still read it; else 2, which holds every expert; 3 once
+// a grade has a name: 2 with the names, which older programs refuse as a
+// newer file rather than drop the names.
 int TaskVersionOf(const TTask& task);
 
 // The task as the file holds it: UTF-8 JSON, one object, of TaskVersionOf.

@@ -61,7 +61,7 @@ TaskReport::TaskReport(const QString& path) : name_(QFileInfo(path).fileName())
     task_ = model.ToTask();
     analysis_.Calculated(task_);
     const TScaleCells scale(task_);
-    const TReferenceCells reference(task_.Expert(task_.Shown));
+    const TReferenceCells reference(task_.Expert(task_.Shown), task_.GradeNames);
     TChart& chart = charts_.Result();
     TErrorSteps steps;
     steps.BeforeBox = [this](const std::exception*, const QString& message) { calculation_.Fail(message); };

@@ -2,6 +2,7 @@
 
 #include "base/ControlCharacters.h"
 #include "base/QtNumberText.h"
+#include "task/GradeNames.h"
 
 #include <QStringList>
 
@@ -46,25 +47,41 @@ QString LeaderLine(fuzzy::TAlternativeSet leader)
     return QStringLiteral("Лидер: ") + AlternativeNames(leader) + u'.';
 }
 
-QString GradeRanges(const std::vector<int>& grades)
+QString TypedGrade(const QString& typed, const TTask::Row& gradeNames)
 {
+    const QString named = NamedGradeHint(typed, gradeNames);
+    return named.isEmpty() ? typed : named;
+}
+
+QString GradeRanges(const std::vector<int>& grades, const TTask::Row& gradeNames)
+{
+    const auto name = [&](int grade) {
+        return grade >= 1 && grade <= int(gradeNames.size()) ? gradeNames[std::size_t(grade - 1)] : QString();
+    };
     QStringList ranges;
     for (std::size_t first = 0; first < grades.size();) {
         std::size_t last = first;
         while (last + 1 < grades.size() && grades[last + 1] == grades[last] + 1)
             ++last;
-        ranges << (last == first ? QString::number(grades[first])
-                                 : QString::number(grades[first]) + u'–' + QString::number(grades[last]));
+        QString range = last == first ? QString::number(grades[first])
+                                      : QString::number(grades[first]) + u'–' + QString::number(grades[last]);
+        const QString from = name(grades[first]);
+        const QString to = name(grades[last]);
+        if (!from.isEmpty() && !to.isEmpty())
+            range +=
+                last == first ? QStringLiteral(" (%1)").arg(from) : QStringLiteral(" (%1 — %2)").arg(from, to);
+        ranges << range;
         first = last + 1;
     }
     return ranges.isEmpty() ? QStringLiteral("—") : ranges.join(QStringLiteral(", "));
 }
 
-TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& importance)
+TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& importance,
+                             const TTask::Row& gradeNames)
 {
     TImportanceRow row;
     row.Criterion = Criterion(criterion);
-    row.Importance = FromCore(importance.Typed);
+    row.Importance = TypedGrade(FromCore(importance.Typed), gradeNames);
     std::vector<int> stays;
     QStringList otherwise;
     QStringList failures;
@@ -82,16 +99,17 @@ TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& i
             failures << grade + WithVisibleControls(FromCore(trial.Outcome.Failure));
         }
     }
-    row.Stays = GradeRanges(stays);
+    row.Stays = GradeRanges(stays, gradeNames);
     row.Otherwise = otherwise.isEmpty() ? QStringLiteral("—") : otherwise.join(QStringLiteral("; "));
     row.OtherwiseToolTip = failures.join(u'\n');
     return row;
 }
 
-TRatingRow RatingRow(const fuzzy::TLeaderChange& change)
+TRatingRow RatingRow(const fuzzy::TLeaderChange& change, const TTask::Row& gradeNames)
 {
     return {Alternative(change.Alternative) + QStringLiteral(" · ") + Criterion(change.Criterion),
-            FromCore(change.Typed), QString::number(change.Becomes), AlternativeNames(change.Leader)};
+            TypedGrade(FromCore(change.Typed), gradeNames), GradeWithName(change.Becomes, gradeNames),
+            AlternativeNames(change.Leader)};
 }
 
 QString NoStepChangesLine()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TaskFile.h"
 #include "fuzzy/Contributions.h"
 #include "fuzzy/Indices.h"
 #include "fuzzy/Stability.h"
@@ -20,8 +21,13 @@ namespace AnalysisTexts {
 QString AlternativeNames(fuzzy::TAlternativeSet alternatives);
 // "Лидер: A2." or, for a tie, "Лидер: A1, A3."
 QString LeaderLine(fuzzy::TAlternativeSet leader);
-// Ascending grades as ranges, "1–3, 5"; "—" for none.
-QString GradeRanges(const std::vector<int>& grades);
+// Ascending grades as ranges, "1–3, 5"; "—" for none. Under grades with
+// names, a range whose ends are named is followed by them: "2–5 (низкая —
+// высокая)", "4 (высокая)".
+QString GradeRanges(const std::vector<int>& grades, const TTask::Row& gradeNames = {});
+// A grade's typed text as shown: "4 — высокая" where it reads as a named
+// grade, else as typed.
+QString TypedGrade(const QString& typed, const TTask::Row& gradeNames);
 
 // A row of the importance table: "Критерий", "Важность", "Лидер тот же при
 // важности", "Иначе первое место" ("—" where every grade keeps the leader),
@@ -33,7 +39,8 @@ struct TImportanceRow {
     QString Otherwise;
     QString OtherwiseToolTip;
 };
-TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& importance);
+TImportanceRow ImportanceRow(int criterion, const fuzzy::TCriterionImportance& importance,
+                             const TTask::Row& gradeNames = {});
 
 // A row of the ratings table: "Оценка", "Сейчас", "Станет", "Первое место".
 struct TRatingRow {
@@ -42,7 +49,7 @@ struct TRatingRow {
     QString Becomes;
     QString Leader;
 };
-TRatingRow RatingRow(const fuzzy::TLeaderChange& change);
+TRatingRow RatingRow(const fuzzy::TLeaderChange& change, const TTask::Row& gradeNames = {});
 
 QString NoStepChangesLine();
 QString AssignmentsLine(const fuzzy::TAssignmentCount& count);

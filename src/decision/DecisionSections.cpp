@@ -163,7 +163,8 @@ public:
     {
         if (!decision.HasGroup)
             return LineText(decision.Line);
-        const GroupSection::TTexts texts = GroupSection::Texts(decision.Group, decision.ExpertNames);
+        const GroupSection::TTexts texts =
+            GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
         if (texts.OnlyLine)
             return LineText(texts.Line);
         QString text = TabbedText(texts.Results) + LineText(texts.Leader) + TabbedText(texts.Places) +
@@ -176,7 +177,8 @@ public:
     // leader. A report is made only of a group that has them.
     void WriteOpening(const TDecision& decision, TReportWriter& report) const override
     {
-        const GroupSection::TTexts texts = GroupSection::Texts(decision.Group, decision.ExpertNames);
+        const GroupSection::TTexts texts =
+            GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
         report.Heading(QStringLiteral("Решение группы"));
         report.Table(texts.Results);
         report.Paragraph(texts.Leader);
@@ -186,7 +188,8 @@ public:
     // alternatives and ρ); then the experts' agreement.
     void WriteReport(const TDecision& decision, TReportWriter& report) const override
     {
-        const GroupSection::TTexts texts = GroupSection::Texts(decision.Group, decision.ExpertNames);
+        const GroupSection::TTexts texts =
+            GroupSection::Texts(decision.Group, decision.ExpertNames, decision.GradeNames);
         report.Heading(QStringLiteral("Места группы и экспертов"));
         QList<QStringList> places = Transposed(texts.Places);
         places[0][0].clear();
@@ -294,17 +297,18 @@ TTexts Texts(const TDecision& decision)
         return OnlyLine<TTexts>(decision.Line);
     if (!decision.Stability)
         return OnlyLine<TTexts>(AnalysisTexts::GradeCountLine(decision.GradeCountText));
-    return Texts(*decision.Stability);
+    return Texts(*decision.Stability, decision.GradeNames);
 }
 
-TTexts Texts(const fuzzy::TStability& stability)
+TTexts Texts(const fuzzy::TStability& stability, const TTask::Row& gradeNames)
 {
     TTexts texts;
     texts.Leader = AnalysisTexts::LeaderLine(stability.Leader);
     for (std::size_t k = 0; k < stability.Importance.size(); ++k)
-        texts.Importance.push_back(AnalysisTexts::ImportanceRow(static_cast<int>(k) + 1, stability.Importance[k]));
+        texts.Importance.push_back(
+            AnalysisTexts::ImportanceRow(static_cast<int>(k) + 1, stability.Importance[k], gradeNames));
     for (const fuzzy::TLeaderChange& change : stability.Changes)
-        texts.Ratings.push_back(AnalysisTexts::RatingRow(change));
+        texts.Ratings.push_back(AnalysisTexts::RatingRow(change, gradeNames));
     texts.NoStepChanges = AnalysisTexts::NoStepChangesLine();
     texts.Assignments = AnalysisTexts::AssignmentsLine(stability.Assignments);
     return texts;
@@ -335,15 +339,21 @@ const TDecisionSection& Section()
     return section;
 }
 
-QString SpreadText(const fuzzy::TCellSpread& spread)
+QString SpreadText(const fuzzy::TCellSpread& spread, const TTask::Row& gradeNames)
 {
     const QString cell = spread.Alternative == 0
                              ? QStringLiteral("Важность C%1").arg(spread.Criterion)
                              : QStringLiteral("A%1 · C%2").arg(spread.Alternative).arg(spread.Criterion);
-    return QStringLiteral("%1: %2–%3").arg(cell).arg(spread.Least).arg(spread.Most);
+    QString text = QStringLiteral("%1: %2–%3").arg(cell).arg(spread.Least).arg(spread.Most);
+    const auto name = [&](int grade) {
+        return grade >= 1 && grade <= int(gradeNames.size()) ? gradeNames[std::size_t(grade - 1)] : QString();
+    };
+    if (!name(spread.Least).isEmpty() && !name(spread.Most).isEmpty())
+        text += QStringLiteral(" (%1 — %2)").arg(name(spread.Least), name(spread.Most));
+    return text;
 }
 
-TTexts Texts(const fuzzy::TGroupResult& group, const QStringList& names)
+TTexts Texts(const fuzzy::TGroupResult& group, const QStringList& names, const TTask::Row& gradeNames)
 {
     // As a box would say it, as the other tabs' lines do.
     if (!group.Computed())
@@ -388,7 +398,7 @@ TTexts Texts(const fuzzy::TGroupResult& group, const QStringList& names)
     if (!group.WidestSpreads.empty()) {
         QStringList spreads;
         for (const fuzzy::TCellSpread& spread : group.WidestSpreads)
-            spreads << SpreadText(spread);
+            spreads << SpreadText(spread, gradeNames);
         texts.Spreads =
             QStringLiteral("Сильнее всего расходятся оценки: ") + spreads.join(QStringLiteral("; ")) + u'.';
     }

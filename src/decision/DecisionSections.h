@@ -81,7 +81,7 @@ struct TTexts {
     QString Assignments;
 };
 TTexts Texts(const TDecision& decision);
-TTexts Texts(const fuzzy::TStability& stability);
+TTexts Texts(const fuzzy::TStability& stability, const TTask::Row& gradeNames = {});
 } // namespace StabilitySection
 
 // "Индексы".
@@ -108,9 +108,10 @@ struct TTexts {
     // "" where no cells are spread.
     QString Spreads;
 };
-TTexts Texts(const fuzzy::TGroupResult& group, const QStringList& names);
-// "A2 · C3: 1–5", "Важность C2: 2–6".
-QString SpreadText(const fuzzy::TCellSpread& spread);
+TTexts Texts(const fuzzy::TGroupResult& group, const QStringList& names, const TTask::Row& gradeNames = {});
+// "A2 · C3: 1–5", "Важность C2: 2–6"; under named grades "A1 · C1: 1–3
+// (очень низкая — средняя)".
+QString SpreadText(const fuzzy::TCellSpread& spread, const TTask::Row& gradeNames = {});
 } // namespace GroupSection
 
 // The rows as tab-separated lines, each ending in a line break.

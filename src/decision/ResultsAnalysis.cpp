@@ -11,9 +11,11 @@ void ResultsAnalysis::Calculated(const TTask& task)
     const std::string grades = CoreText(task.Grades);
     const std::string alternatives = CoreText(task.Alternatives);
     const std::string criteria = CoreText(task.Criteria);
+    gradeNames_ = task.GradeNames;
     // Read as the command reads the tables, their heads included.
     const TScaleCells scale(task);
-    fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown)), scale, grades, alternatives, criteria);
+    fuzzy::TTaskSnapshot snapshot(TReferenceCells(task.Expert(task.Shown), task.GradeNames), scale, grades,
+                                  alternatives, criteria);
     if (task.ExpertCount() < 2)
         return Take(std::move(snapshot), nullptr, {});
     const std::vector<TExpert> experts = task.Experts();
@@ -21,7 +23,7 @@ void ResultsAnalysis::Calculated(const TTask& task)
     cells.reserve(experts.size());
     std::vector<fuzzy::TExpertSource> sources;
     for (const TExpert& expert : experts) {
-        cells.emplace_back(expert);
+        cells.emplace_back(expert, task.GradeNames);
         sources.push_back({CoreText(expert.Name), CoreText(expert.Weight), &cells.back()});
     }
     Take(std::move(snapshot),
@@ -45,6 +47,7 @@ void ResultsAnalysis::Take(fuzzy::TTaskSnapshot snapshot, std::unique_ptr<fuzzy:
 
 void ResultsAnalysis::Forget()
 {
+    gradeNames_ = {};
     group_.reset();
     groupComputed_ = false;
     shownExpert_.clear();
@@ -86,6 +89,7 @@ const TDecision& ResultsAnalysis::Decide(const TCalculation& calculation)
     auto decision = std::make_unique<TDecision>();
     decision->Calculation = &calculation;
     decision->Line = AnalysisLine(calculation, *this);
+    decision->GradeNames = gradeNames_;
     if (HasGroup()) {
         ComputeGroup();
         decision->HasGroup = true;

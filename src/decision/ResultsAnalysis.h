@@ -41,6 +41,8 @@ struct TDecision {
     QString ShownExpert;
     fuzzy::TGroupResult Group;
     QStringList ExpertNames;
+    // The grades' names at the click, shown beside the grades.
+    TTask::Row GradeNames;
 };
 
 // The analysis of the last "Расчет": its texts are copied at the click, and
@@ -79,6 +81,8 @@ public:
     const fuzzy::TGroupResult& Group() const { return groupResult_; }
     const fuzzy::TGroupSnapshot& GroupTexts() const { return *group_; }
     const QString& ShownExpert() const { return shownExpert_; }
+    // The grades' names at the click.
+    const TTask::Row& GradeNames() const { return gradeNames_; }
 
     // Everything beside "Итоги" of `calculation`, the one made at the
     // click: worked out when first asked, once per calculation.
@@ -98,6 +102,7 @@ private:
     fuzzy::TGroupResult groupResult_;
     bool groupComputed_ = false;
     QString shownExpert_;
+    TTask::Row gradeNames_;
     int computations_ = 0;
     // Of the calculation since the click, once asked.
     std::unique_ptr<TDecision> decision_;

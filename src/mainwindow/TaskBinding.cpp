@@ -1,5 +1,7 @@
 #include "TaskBinding.h"
 
+#include "task/GradeNames.h"
+
 #include "base/QtNumberText.h"
 #include "components/controls/TUpDown.h"
 #include "components/grid/TStringGrid.h"
@@ -57,6 +59,11 @@ void TaskBinding::ReferenceTexts::SetText(int col, int row, const QString& text)
     model_.SetText(ReferencePlace(model_.Shown(), col, row), text);
 }
 
+QString TaskBinding::ReferenceTexts::Hint(int col, int row) const
+{
+    return NamedGradeHint(Text(col, row), model_.GradeNames());
+}
+
 bool TaskBinding::ScaleTexts::Holds(int col, int row) const
 {
     return col >= 1 && col <= TaskModel::ScaleColumns && row >= 1 && row <= Most;
@@ -110,6 +117,10 @@ TaskBinding::TaskBinding(TaskModel& model, TStringGrid& reference, TStringGrid& 
         case TTextKind::Rating:
             if (place.Expert == model_.Shown())
                 reference_.CellChanged(place.Column, place.Row + 1);
+            break;
+        case TTextKind::GradeName:
+            // The cells' tooltips name the grades.
+            ShowReference();
             break;
         case TTextKind::Name:
         case TTextKind::Weight:

@@ -53,6 +53,8 @@ private:
         bool Holds(int col, int row) const override;
         QString Text(int col, int row) const override;
         void SetText(int col, int row, const QString& text) override;
+        // A cell reading as a named grade: "4 — высокая".
+        QString Hint(int col, int row) const override;
 
     private:
         TaskModel& model_;

@@ -84,6 +84,8 @@ QString TaskHistory::TypingName(const TTextPlace& place)
     case TTextKind::Rating:
         return QStringLiteral("Ввод в ячейку %1 · %2")
             .arg(TableHeads::ReferenceRow(place.Row + 1), TableHeads::Criterion(place.Column));
+    case TTextKind::GradeName:
+        return QStringLiteral("Название оценки %1").arg(place.Row);
     }
     return {};
 }
@@ -326,10 +328,20 @@ void TaskHistory::SetSizes(const TSizes& sizes)
 void TaskHistory::Replay(const TStep& step, bool forward)
 {
     replaying_ = true;
-    const auto apply = [this, forward](const TChange& change) {
+    // The grades' names are checked together, as one may pass to another
+    // grade within a step: they are put back in one call once gathered.
+    TTask::Row names = model_.GradeNames();
+    bool renamed = false;
+    const auto apply = [&](const TChange& change) {
         std::visit(
             Overloaded{
-                [&](const TTextChange& text) { model_.SetText(text.Place, forward ? text.After : text.Before); },
+                [&](const TTextChange& text) {
+                    const QString& wanted = forward ? text.After : text.Before;
+                    if (text.Place.Kind != TTextKind::GradeName)
+                        return void(model_.SetText(text.Place, wanted));
+                    names[std::size_t(text.Place.Row - 1)] = wanted;
+                    renamed = true;
+                },
                 [&](const TMiddleChange& middle) {
                     model_.SetMiddleColumn(forward ? middle.After : !middle.After);
                 },
@@ -346,6 +358,8 @@ void TaskHistory::Replay(const TStep& step, bool forward)
         std::for_each(step.Changes.begin(), step.Changes.end(), apply);
     else
         std::for_each(step.Changes.rbegin(), step.Changes.rend(), apply);
+    if (renamed)
+        model_.SetGradeNames(names);
     SetSizes(forward ? step.After : step.Before);
     replaying_ = false;
 

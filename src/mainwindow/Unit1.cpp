@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ChartTexts.h"
+#include "GradeNamesWindow.h"
 #include "InputTrace.h"
 #include "PaintAhead.h"
 #include "TaskBinding.h"
@@ -22,6 +23,7 @@
 #include "platform/WindowFont.h"
 #include "platform/WindowFrame.h"
 #include "results/ResultsWindow.h"
+#include "task/GradeNames.h"
 #include "task/TableHeads.h"
 #include "task/TaskModel.h"
 #include "taskcharts/TaskCharts.h"
@@ -223,6 +225,11 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent), ClientArea(new QWidget)
     addAction(ExpertsCommand);
     Chart2->AddMenuItem(ExpertsCommand);
     connect(ExpertsCommand, &QAction::triggered, this, &TForm1::OpenExperts);
+    GradeNamesCommand = new QAction(QStringLiteral("Названия оценок"), this);
+    GradeNamesCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    addAction(GradeNamesCommand);
+    StringGrid2->AddMenuItem(GradeNamesCommand);
+    connect(GradeNamesCommand, &QAction::triggered, this, &TForm1::OpenGradeNames);
     SaveReportCommand = new QAction(QStringLiteral("Сохранить отчет…"), this);
     SaveReportCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(SaveReportCommand, &QAction::triggered, this, [this] { SaveReportAs(ReportSource(), window()); });
@@ -360,6 +367,17 @@ void TForm1::OpenExperts()
     experts_->Open();
 }
 
+void TForm1::OpenGradeNames()
+{
+    if (!gradeNames_) {
+        gradeNames_ = new GradeNamesWindow(
+            *Model, [this] { StringGrid1->CommitEditor(); }, this);
+        gradeNames_->SetStepRunner(
+            [this](const QString& step, const std::function<void()>& change) { History->Run(step, change); });
+    }
+    gradeNames_->Open();
+}
+
 QString TForm1::TaskName() const
 {
     return Task->Path().isEmpty() ? QStringLiteral("Без имени") : QFileInfo(Task->Path()).fileName();
@@ -445,7 +463,9 @@ void TForm1::Button2Click()
 {
     for (int i = 0; i < Chart2->SeriesCount(); ++i)
         Chart2->Series(i).Clear();
-    Calculate(Calculation, *StringGrid1, *StringGrid2,
+    // A named grade reads as its number; the cells keep the names.
+    const TNamedGradeCells reference(*StringGrid1, Model->GradeNames());
+    Calculate(Calculation, reference, *StringGrid2,
               {.Alternatives = [this] { return IntegerIn(LabeledEdit3); },
                .Criteria = [this] { return IntegerIn(LabeledEdit4); },
                .Curve = [this](int i, fuzzy::TCurve curve) { DrawCurve(Chart2->Series(i), std::move(curve)); }});

@@ -10,6 +10,7 @@
 class InputTrace;
 class QAction;
 class ExpertsWindow;
+class GradeNamesWindow;
 class ResultsWindow;
 class TButton;
 class TChart;
@@ -106,6 +107,11 @@ public:
     void OpenExperts();
     // Null until first opened.
     ExpertsWindow* Experts() const { return experts_; }
+    // "Названия оценок" (Ctrl+Shift+N, also in the scale table's menu).
+    QAction* GradeNamesCommand;
+    void OpenGradeNames();
+    // Null until first opened.
+    GradeNamesWindow* GradeNames() const { return gradeNames_; }
     // "Сохранить отчет…" (Ctrl+Shift+P) and "Печать отчета…" (Ctrl+P): the
     // report of the last "Расчет", from this window and the results window.
     QAction* SaveReportCommand;
@@ -135,6 +141,7 @@ private:
     QString calculatedName_;
     ResultsWindow* results_ = nullptr;
     ExpertsWindow* experts_ = nullptr;
+    GradeNamesWindow* gradeNames_ = nullptr;
     bool activated_ = false;
     bool outerSizeFramed_ = false;
 };

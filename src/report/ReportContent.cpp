@@ -12,6 +12,7 @@
 #include "decision/ResultsLine.h"
 #include "fuzzy/Errors.h"
 #include "fuzzy/NumberText.h"
+#include "task/GradeNames.h"
 
 #include <QWidget>
 
@@ -48,7 +49,7 @@ std::vector<int> ShownGrades(const TTask& task)
     const int alternatives = CountOf(task.Alternatives).value_or(TTask::Most);
     std::set<int> named;
     const auto name = [&](const QString& text) {
-        if (const auto grade = CountOf(text))
+        if (const auto grade = CountOf(ResolvedGrade(text, task.GradeNames)))
             named.insert(*grade);
     };
     for (int k = 0; k < criteria; ++k) {
@@ -85,9 +86,15 @@ void WriteScale(ReportText& text, const TReportSource& source, const TTask& task
     text.Heading(QStringLiteral("Шкала"));
     QList<QStringList> rows{
         {QStringLiteral("Оценка"), QStringLiteral("От"), QStringLiteral("Середина"), QStringLiteral("До")}};
+    // Only a named scale has a column for the names.
+    const bool named = task.HasGradeNames();
+    if (named)
+        rows[0] << QStringLiteral("Название");
     for (const int grade : ShownGrades(task)) {
         const auto& scale = task.Scale[std::size_t(grade - 1)];
         rows << QStringList{QString::number(grade), scale[0], scale[2], scale[1]};
+        if (named)
+            rows.back() << task.GradeNames[std::size_t(grade - 1)];
     }
     text.Table(rows);
     const std::unique_ptr<TChart> chart = source.ScaleChart->Copy();
@@ -95,20 +102,31 @@ void WriteScale(ReportText& text, const TReportSource& source, const TTask& task
     text.Chart(*chart);
 }
 
+// A cell as typed and, where it reads as a named grade by its number, the
+// name: "4 — высокая"; a name stays as typed.
+QString TypedCell(const QString& typed, const TTask::Row& gradeNames)
+{
+    if (NamedGrade(typed, gradeNames))
+        return typed;
+    const QString named = NamedGradeHint(typed, gradeNames);
+    return named.isEmpty() ? typed : typed + named.mid(named.indexOf(QStringLiteral(" — ")));
+}
+
 // One expert's importances and ratings, as typed.
-void WriteReference(ReportText& text, const TExpert& expert, int criteria, int alternatives)
+void WriteReference(ReportText& text, const TExpert& expert, int criteria, int alternatives,
+                    const TTask::Row& gradeNames)
 {
     QStringList head{QString()};
     QStringList importance{QStringLiteral("Важность")};
     for (int k = 1; k <= criteria; ++k) {
         head << QStringLiteral("C%1").arg(k);
-        importance << expert.Importance[std::size_t(k - 1)];
+        importance << TypedCell(expert.Importance[std::size_t(k - 1)], gradeNames);
     }
     QList<QStringList> rows{head, importance};
     for (int i = 1; i <= alternatives; ++i) {
         QStringList row{QStringLiteral("A%1").arg(i)};
         for (int k = 1; k <= criteria; ++k)
-            row << expert.Ratings[std::size_t(i - 1)][std::size_t(k - 1)];
+            row << TypedCell(expert.Ratings[std::size_t(i - 1)][std::size_t(k - 1)], gradeNames);
         rows << row;
     }
     text.Table(rows);
@@ -124,10 +142,10 @@ void WriteTask(ReportText& text, const TTask& task)
                        .arg(criteria)
                        .arg(alternatives));
     if (task.ExpertCount() == 1)
-        return WriteReference(text, task.Expert(0), criteria, alternatives);
+        return WriteReference(text, task.Expert(0), criteria, alternatives, task.GradeNames);
     for (const TExpert& expert : task.Experts()) {
         text.Caption(QStringLiteral("Эксперт «%1», вес %2:").arg(expert.Name, expert.Weight));
-        WriteReference(text, expert, criteria, alternatives);
+        WriteReference(text, expert, criteria, alternatives, task.GradeNames);
     }
 }
 

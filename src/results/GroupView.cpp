@@ -35,18 +35,19 @@ void GroupView::ShowLine(const QString& line)
 void GroupView::ShowSection(const TDecision& decision)
 {
     if (decision.HasGroup)
-        ShowGroup(decision.Group, decision.ExpertNames);
+        ShowGroup(decision.Group, decision.ExpertNames, decision.GradeNames);
     else
         ShowLine(decision.Line);
 }
 
-void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names)
+void GroupView::ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names, const TTask::Row& gradeNames)
 {
-    const GroupSection::TTexts texts = GroupSection::Texts(group, names);
+    const GroupSection::TTexts texts = GroupSection::Texts(group, names, gradeNames);
     if (texts.OnlyLine)
         return ShowLine(texts.Line);
     group_ = group;
     names_ = names;
+    gradeNames_ = gradeNames;
     Line->setVisible(false);
     RewriteNumbers();
     for (QWidget* widget : std::initializer_list<QWidget*>{Results, Leader, Places, Agreement})
@@ -58,7 +59,7 @@ void GroupView::RewriteNumbers()
 {
     if (!group_)
         return;
-    const GroupSection::TTexts texts = GroupSection::Texts(*group_, names_);
+    const GroupSection::TTexts texts = GroupSection::Texts(*group_, names_, gradeNames_);
     Results->setRowCount(int(texts.Results.size()) - 1);
     for (int row = 1; row < texts.Results.size(); ++row)
         SetTableRow(*Results, row - 1, texts.Results[row]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultsPage.h"
+#include "base/TaskFile.h"
 #include "fuzzy/Agreement.h"
 #include "fuzzy/Group.h"
 
@@ -25,7 +26,7 @@ public:
 
     void ShowLine(const QString& line);
     // `names`: the experts', in their order.
-    void ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names);
+    void ShowGroup(const fuzzy::TGroupResult& group, const QStringList& names, const TTask::Row& gradeNames = {});
     void ShowSection(const TDecision& decision) override;
     void RewriteNumbers() override;
 
@@ -43,4 +44,5 @@ private:
     // The group shown, none while a line is.
     std::optional<fuzzy::TGroupResult> group_;
     QStringList names_;
+    TTask::Row gradeNames_;
 };

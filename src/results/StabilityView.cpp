@@ -38,12 +38,12 @@ void StabilityView::ShowSection(const TDecision& decision)
 {
     if (!decision.HasAnalysis || !decision.Stability)
         return ShowLine(StabilitySection::Texts(decision).Line);
-    ShowStability(*decision.Stability);
+    ShowStability(*decision.Stability, decision.GradeNames);
 }
 
-void StabilityView::ShowStability(const fuzzy::TStability& stability)
+void StabilityView::ShowStability(const fuzzy::TStability& stability, const TTask::Row& gradeNames)
 {
-    const StabilitySection::TTexts texts = StabilitySection::Texts(stability);
+    const StabilitySection::TTexts texts = StabilitySection::Texts(stability, gradeNames);
     Line->setVisible(false);
     Leader->setText(texts.Leader);
     Leader->setVisible(true);

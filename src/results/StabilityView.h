@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultsPage.h"
+#include "base/TaskFile.h"
 #include "fuzzy/Stability.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ public:
     // Only this line: before a calculation, after one that stopped, or for a
     // grade count that sets no scale.
     void ShowLine(const QString& line);
-    void ShowStability(const fuzzy::TStability& stability);
+    void ShowStability(const fuzzy::TStability& stability, const TTask::Row& gradeNames = {});
     void ShowSection(const TDecision& decision) override;
     // Its texts hold no number the separator writes.
     void RewriteNumbers() override {}

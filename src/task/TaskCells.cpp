@@ -1,5 +1,6 @@
 #include "TaskCells.h"
 
+#include "GradeNames.h"
 #include "TableHeads.h"
 #include "base/QtNumberText.h"
 #include "fuzzy/Errors.h"
@@ -30,6 +31,22 @@ std::string TScaleCells::Cell(int col, int row) const
     else if (row <= Most && col <= 3)
         text = task_.Scale[std::size_t(row - 1)][std::size_t(col - 1)];
     return QtNumberText::CoreText(text);
+}
+
+TReferenceCells::TReferenceCells(TExpert expert, const TTask::Row& gradeNames) : expert_(std::move(expert))
+{
+    const TGradeNameKeys keys(gradeNames);
+    if (!keys.Any())
+        return;
+    const auto read = [&](QString& text) {
+        if (const int grade = keys.Grade(text))
+            text = QString::number(grade);
+    };
+    for (QString& text : expert_.Importance)
+        read(text);
+    for (auto& alternative : expert_.Ratings)
+        for (QString& text : alternative)
+            read(text);
 }
 
 std::string TReferenceCells::Cell(int col, int row) const

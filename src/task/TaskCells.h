@@ -25,12 +25,14 @@ private:
 
 // The reference table of expert `e`: its importance of criterion k in
 // column k of row 1, its rating of alternative i in row i + 1; row 0 holds
-// "C1" ..., column 0 "Важность", "A1" ... It keeps its own copy.
+// "C1" ..., column 0 "Важность", "A1" ... A cell that names a grade reads as
+// its number (GradeNames.h). It keeps its own copy.
 class TReferenceCells : public fuzzy::TCellSource {
 public:
-    explicit TReferenceCells(TExpert expert) : expert_(std::move(expert)) {}
+    explicit TReferenceCells(TExpert expert, const TTask::Row& gradeNames = {});
     std::string Cell(int col, int row) const override;
 
 private:
+    // Its texts as read, names already read as numbers.
     TExpert expert_;
 };

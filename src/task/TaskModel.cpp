@@ -43,6 +43,10 @@ const QString* TaskModel::Find(const TTextPlace& place) const
         return place.Expert == 0 && Within(place.Row, Most) && Within(place.Column, ScaleColumns)
                    ? &At(At(texts_.Scale, place.Row), place.Column)
                    : nullptr;
+    case TTextKind::GradeName:
+        return place.Expert == 0 && Within(place.Row, Most) && place.Column == 0
+                   ? &At(texts_.GradeNames, place.Row)
+                   : nullptr;
     case TTextKind::Name:
     case TTextKind::Weight:
     case TTextKind::Importance:
@@ -89,6 +93,8 @@ bool TaskModel::SetText(const TTextPlace& place, const QString& text)
         return true;
     if (place.Kind == TTextKind::Name && !ExpertNameFault(text, place.Expert).isEmpty())
         return false;
+    if (place.Kind == TTextKind::GradeName && !GradeNameFault(text, place.Row).isEmpty())
+        return false;
     // Copied first: `text` may be another of the model's texts, which a
     // slot could change.
     const QString after = text;
@@ -124,6 +130,30 @@ QString TaskModel::ExpertNameFault(const QString& name, int e) const
     return NameFault(name, others);
 }
 
+QString TaskModel::GradeNameFault(const QString& name, int grade) const
+{
+    QStringList others;
+    for (int k = 1; k <= Most; ++k)
+        if (k != grade)
+            others << At(texts_.GradeNames, k);
+    return ::GradeNameFault(name, others);
+}
+
+bool TaskModel::SetGradeNames(const TTask::Row& names)
+{
+    QStringList before;
+    for (const QString& name : names) {
+        if (!::GradeNameFault(name, before).isEmpty())
+            return false;
+        before << name;
+    }
+    const TTask::Row old = std::exchange(texts_.GradeNames, names);
+    for (int k = 1; k <= Most; ++k)
+        if (At(old, k) != At(names, k))
+            emit TextChanged(TTextPlace::GradeName(k), At(old, k), At(names, k));
+    return true;
+}
+
 bool TaskModel::InsertExpert(int e, const TExpert& expert)
 {
     if (e < 0 || e > ExpertCount() || !ExpertNameFault(expert.Name).isEmpty())
@@ -157,6 +187,7 @@ void TaskModel::Load(const TTask& file)
     texts_.Alternatives = task.Alternatives;
     texts_.Criteria = task.Criteria;
     texts_.Scale = task.Scale;
+    texts_.GradeNames = task.GradeNames;
     // As TTask::Experts() puts them together, without trusting Shown.
     shown_ = std::clamp(task.Shown, 0, int(task.Others.size()));
     texts_.Experts = task.Others;
@@ -173,6 +204,7 @@ TTask TaskModel::ToTask() const
     task.Alternatives = texts_.Alternatives;
     task.Criteria = texts_.Criteria;
     task.Scale = texts_.Scale;
+    task.GradeNames = texts_.GradeNames;
     task.MiddleColumn = middleColumn_;
     task.SetExperts(texts_.Experts, shown_);
     task.DecimalSeparator = QtNumberText::DecimalSeparator();

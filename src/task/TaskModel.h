@@ -17,6 +17,8 @@ enum class TTextKind : std::uint8_t {
     Criteria,
     // A cell of the scale table.
     Scale,
+    // The name of a grade, empty for an unnamed one.
+    GradeName,
     // An expert's name and weight, its importance of a criterion and its
     // rating of an alternative on a criterion.
     Name,
@@ -33,7 +35,7 @@ struct TTextPlace {
     TTextKind Kind = TTextKind::Grades;
     // The expert of a name, weight, importance or rating.
     int Expert = 0;
-    // The grade of a scale cell, the alternative of a rating.
+    // The grade of a scale cell or a name, the alternative of a rating.
     int Row = 0;
     // The scale's column (1 От, 2 До, 3 Середина); the criterion of an
     // importance or a rating.
@@ -43,6 +45,7 @@ struct TTextPlace {
     static TTextPlace Alternatives() { return {TTextKind::Alternatives}; }
     static TTextPlace Criteria() { return {TTextKind::Criteria}; }
     static TTextPlace Scale(int grade, int column) { return {TTextKind::Scale, 0, grade, column}; }
+    static TTextPlace GradeName(int grade) { return {TTextKind::GradeName, 0, grade, 0}; }
     static TTextPlace Name(int expert) { return {TTextKind::Name, expert}; }
     static TTextPlace Weight(int expert) { return {TTextKind::Weight, expert}; }
     static TTextPlace Importance(int expert, int criterion)
@@ -90,11 +93,21 @@ public:
     // A place outside the task reads "".
     QString Text(const TTextPlace& place) const;
     // False where the place lies outside the task or a name is refused
-    // (ExpertNameFault): nothing changes then.
+    // (ExpertNameFault, GradeNameFault): nothing changes then.
     bool SetText(const TTextPlace& place, const QString& text);
 
     bool MiddleColumn() const { return middleColumn_; }
     void SetMiddleColumn(bool shown);
+
+    // The names of grades 1 ... 6, empty where a grade is unnamed.
+    const TTask::Row& GradeNames() const { return texts_.GradeNames; }
+    // Why grade `grade` cannot be named `name` beside the other grades'
+    // names: GradeNameFault's phrase, empty where the name will do.
+    QString GradeNameFault(const QString& name, int grade) const;
+    // All six names at once, checked as a whole (so that a ready set may
+    // move a name from one grade to another): false, nothing changed, where
+    // one is refused; else one TextChanged for each name that differs.
+    bool SetGradeNames(const TTask::Row& names);
 
     int ExpertCount() const { return int(texts_.Experts.size()); }
     // Expert `e` of 0 ... ExpertCount() - 1; std::out_of_range beyond.
@@ -153,6 +166,7 @@ private:
         QString Alternatives;
         QString Criteria;
         std::array<std::array<QString, ScaleColumns>, Most> Scale;
+        TTask::Row GradeNames;
         std::vector<TExpert> Experts;
 
         bool operator==(const TTexts& other) const = default;

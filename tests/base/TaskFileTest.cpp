@@ -204,7 +204,66 @@ private slots:
         QCOMPARE(object["version"].toInt(), version);
         QCOMPARE(object.contains("group"), version == 2);
         QCOMPARE(object.contains("ratings"), version == 1);
+        QVERIFY(!object.contains("names"));
         QVERIFY(TaskFromJson(json) == task);
+    }
+
+    // A named grade makes the file version 3: version 2 with the names,
+    // which a program reading up to version 2 refuses as newer.
+    void namedGradesAreWrittenAsVersion3_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::newRow("one expert") << 0;
+        QTest::newRow("two experts") << 1;
+    }
+    void namedGradesAreWrittenAsVersion3()
+    {
+        QFETCH(int, others);
+        TTask task = OddTask();
+        task.Others.resize(std::size_t(others));
+        for (std::size_t e = 0; e < task.Others.size(); ++e)
+            task.Others[e].Name = ExpertName(int(e) + 2);
+        task.GradeNames = {QStringLiteral("низкая"), {}, QStringLiteral(" Высокая "), {}, {}, {}};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("named.quorvane"));
+        WriteTaskFile(path, task);
+        const QByteArray json = Contents(path);
+        const QJsonObject object = QJsonDocument::fromJson(json).object();
+        QCOMPARE(object.keys(), QStringList({"counts", "decimalSeparator", "format", "group", "middleColumn",
+                                             "names", "scale", "version"}));
+        QCOMPARE(object["version"].toInt(), 3);
+        QCOMPARE(object["names"].toArray().toVariantList(), QVariantList({"низкая", "", " Высокая ", "", "", ""}));
+        QVERIFY(json.indexOf("\"format\"") < json.indexOf("\"names\""));
+        QVERIFY(ReadTaskFile(path) == task);
+        // Unnamed again, it is written as before.
+        task.GradeNames = {};
+        QCOMPARE(TaskVersionOf(task), others == 0 ? 1 : 2);
+    }
+
+    // Each name of grade 2 beside grade 1's as the names window takes it.
+    void gradeNamesAsTheWindowTakesThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        for (const TNameCase& c : GradeNameCases())
+            QTest::newRow(c.row) << c.name << c.fault;
+    }
+    void gradeNamesAsTheWindowTakesThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
+        TTask task = OddTask();
+        task.GradeNames = {QStringLiteral("низкая"), name, {}, {}, {}, {}};
+        QCOMPARE(TaskVersionOf(task), 3);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("names.quorvane"));
+        Write(path, TaskToJson(task));
+        if (fault.isEmpty()) {
+            QVERIFY(ReadTaskFile(path) == task);
+            return;
+        }
+        QCOMPARE(Message([&] { ReadTaskFile(path); }),
+                 "Файл «" + QDir::toNativeSeparators(path) + "» повреждён: «names[1]» — " + fault);
     }
 
     void everyExpertComesBackAsWritten()
@@ -296,8 +355,28 @@ private slots:
         QTest::newRow("no format") << with([](QJsonObject& o) { o.remove("format"); })
                                    << "не является задачей: «format» — не «quorvane-task»";
         QTest::newRow("newer") << with([](QJsonObject& o) {
-            o["version"] = 3;
-        }) << "записан более новой версией программы: формат задачи 3, а эта версия читает до 2";
+            o["version"] = 4;
+        }) << "записан более новой версией программы: формат задачи 4, а эта версия читает до 3";
+        // Of two experts, so that a version 3 file holds its group.
+        const auto named = [](const std::function<void(QJsonObject&)>& change) {
+            TTask task = OddTask();
+            task.ShownName = QStringLiteral("Эксперт 2");
+            task.GradeNames[0] = QStringLiteral("низкая");
+            QJsonObject object = QJsonDocument::fromJson(TaskToJson(task)).object();
+            change(object);
+            return Json(object);
+        };
+        QTest::newRow("version 3 without names")
+            << named([](QJsonObject& o) { o.remove("names"); }) << "повреждён: нет ключа «names»";
+        QTest::newRow("version 3 naming no grade") << named([](QJsonObject& o) {
+            o["names"] = QJsonArray({"", "", "", "", "", ""});
+        }) << "повреждён: в «names» нет ни одного имени";
+        QTest::newRow("five names") << named([](QJsonObject& o) {
+            o["names"] = QJsonArray({"a", "", "", "", ""});
+        }) << "повреждён: в «names» 5 элементов вместо 6";
+        QTest::newRow("a name not a text") << named([](QJsonObject& o) {
+            o["names"] = QJsonArray({"a", 2, "", "", "", ""});
+        }) << "повреждён: «names[1]» — не текст";
         QTest::newRow("version 0") << with([](QJsonObject& o) { o["version"] = 0; })
                                    << "повреждён: «version» — 0, такой версии формата задачи нет";
         QTest::newRow("version 1.5") << with([](QJsonObject& o) { o["version"] = 1.5; })

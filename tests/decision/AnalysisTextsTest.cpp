@@ -1,4 +1,5 @@
 #include "decision/AnalysisTexts.h"
+#include "decision/DecisionSections.h"
 #include "fuzzy/NumberText.h"
 #include "support/TaskTables.h"
 
@@ -28,6 +29,38 @@ private slots:
         QFETCH(std::vector<int>, grades);
         QFETCH(QString, text);
         QCOMPARE(GradeRanges(grades), text);
+    }
+
+    // Under named grades each range is followed by its ends' names, where
+    // both are named; a grade stands with its name.
+    void namedGrades_data()
+    {
+        QTest::addColumn<std::vector<int>>("grades");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << std::vector<int>{} << QStringLiteral("—");
+        QTest::newRow("one") << std::vector<int>{4} << QStringLiteral("4 (высокая)");
+        QTest::newRow("a range") << std::vector<int>{2, 3, 4, 5} << QStringLiteral("2–5 (низкая — очень высокая)");
+        QTest::newRow("an unnamed end") << std::vector<int>{1, 2, 5, 6} << QStringLiteral("1–2, 5–6");
+    }
+    void namedGrades()
+    {
+        QFETCH(std::vector<int>, grades);
+        QFETCH(QString, text);
+        const TTask::Row names = {QString(), "низкая", "средняя", "высокая", "очень высокая", QString()};
+        QCOMPARE(GradeRanges(grades, names), text);
+        QCOMPARE(TypedGrade("4", names), "4 — высокая");
+        QCOMPARE(TypedGrade(" Высокая", names), "4 — высокая");
+        QCOMPARE(TypedGrade("1", names), "1");
+        QCOMPARE(TypedGrade("x", names), "x");
+        QCOMPARE(GroupSection::SpreadText({1, 2, 2, 4}, names), "A1 · C2: 2–4 (низкая — высокая)");
+        QCOMPARE(GroupSection::SpreadText({0, 3, 1, 4}, names), "Важность C3: 1–4");
+        QCOMPARE(GroupSection::SpreadText({1, 2, 2, 4}), "A1 · C2: 2–4");
+        const fuzzy::TCriterionImportance kept{"2", {{2, {true, 0b1, {}}, true}, {3, {true, 0b1, {}}, true}}};
+        QCOMPARE(ImportanceRow(1, kept, names).Importance, "2 — низкая");
+        QCOMPARE(ImportanceRow(1, kept, names).Stays, "2–3 (низкая — средняя)");
+        const TRatingRow step = RatingRow({1, 2, "средняя", 3, 4, 0b10}, names);
+        QCOMPARE(step.Now, "3 — средняя");
+        QCOMPARE(step.Becomes, "4 — высокая");
     }
 
     // Grade 4's To does not read; importances 3, 2; A1 = (3, 2) leads A2 = (2, 3).

@@ -426,8 +426,8 @@ private slots:
         QTest::newRow("other format") << QByteArray("{\"format\": \"quorvane\", \"version\": 1}")
                                       << "Файл «PATH» не является задачей: «format» — не «quorvane-task».";
         QTest::newRow("newer")
-            << QByteArray("{\"format\": \"quorvane-task\", \"version\": 3}")
-            << "Файл «PATH» записан более новой версией программы: формат задачи 3, а эта версия читает до 2.";
+            << QByteArray("{\"format\": \"quorvane-task\", \"version\": 4}")
+            << "Файл «PATH» записан более новой версией программы: формат задачи 4, а эта версия читает до 3.";
         QTest::newRow("short") << QByteArray("{\"format\": \"quorvane-task\", \"version\": 1}")
                                << "Файл «PATH» повреждён: нет ключа «counts».";
     }
@@ -827,12 +827,16 @@ private slots:
             QStringList texts;
             for (QAction* action : menu->actions())
                 texts.append(action->isSeparator() ? "—" : action->text());
-            // Undo and redo open the menu, with no step to take yet.
-            QCOMPARE(texts, QStringList({"Отменить", "Повторить", "—", "Копировать", "Вставить", "Очистить", "—",
-                                         "Новая задача", "Открыть задачу…", "Сохранить задачу",
-                                         "Сохранить задачу как…"}));
+            // Undo and redo open the menu, with no step to take yet; the
+            // scale's menu names its grades too.
+            QStringList expected = {"Отменить", "Повторить", "—", "Копировать", "Вставить", "Очистить", "—"};
+            if (grid == form->StringGrid2)
+                expected << "Названия оценок";
+            expected << QStringList(
+                {"Новая задача", "Открыть задачу…", "Сохранить задачу", "Сохранить задачу как…"});
+            QCOMPARE(texts, expected);
             FileDialogs dialogs({""});
-            menu->actions()[8]->trigger();
+            menu->actions()[int(texts.indexOf("Открыть задачу…"))]->trigger();
             QCOMPARE(dialogs.shown.size(), 1);
             QCOMPARE(dialogs.shown[0].mode, QFileDialog::AcceptOpen);
         }

@@ -7,6 +7,7 @@
 #include "components/dialogs/FileDialog.h"
 #include "components/dialogs/SaveQuestion.h"
 #include "experts/ExpertsWindow.h"
+#include "mainwindow/GradeNamesWindow.h"
 #include "mainwindow/TaskDocument.h"
 #include "mainwindow/TaskHistory.h"
 #include "results/ResultsWindow.h"
@@ -299,6 +300,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form->Experts()));
         KeyUndo(form->Experts()->Table());
         QCOMPARE(form->StringGrid1->Cells(1, 2), "");
+    }
+
+    // A name typed and a ready set are a step each, taken back whole even
+    // where the set hands one grade's name to another.
+    void gradeNamesAreSteps()
+    {
+        const auto names = [this] {
+            const TTask::Row& row = form->Model->GradeNames();
+            return QStringList(row.begin(), row.end()).mid(0, 3);
+        };
+        const QByteArray start = State(*form);
+        form->OpenGradeNames();
+        QTableWidget& table = *form->GradeNames()->Table();
+        table.item(0, 1)->setText("высокая");
+        table.item(1, 1)->setText("низкая");
+        QCOMPARE(form->History->Stack().undoText(), "Название оценки 2");
+        const QByteArray typed = State(*form);
+        form->GradeNames()->ApplyReadySet(2);
+        QCOMPARE(names(), QStringList({"низкая", "высокая", ""}));
+        QCOMPARE(form->History->Stack().undoText(), "Готовые названия оценок");
+        const QByteArray set = State(*form);
+
+        KeyUndo(form.get());
+        QCOMPARE(names(), QStringList({"высокая", "низкая", ""}));
+        QCOMPARE(State(*form), typed);
+        QCOMPARE(table.item(0, 1)->text(), "высокая");
+        KeyUndo(form.get());
+        KeyUndo(form.get());
+        QCOMPARE(State(*form), start);
+        for (int k = 0; k < 3; ++k)
+            KeyRedo(form.get());
+        QCOMPARE(State(*form), set);
     }
 
     // An expert's name being edited, nothing typed: closed first, the step

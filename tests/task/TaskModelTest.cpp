@@ -52,6 +52,8 @@ QString Named(const TTextPlace& place)
         return QStringLiteral("criteria");
     case TTextKind::Scale:
         return QStringLiteral("scale %1.%2").arg(place.Row).arg(place.Column);
+    case TTextKind::GradeName:
+        return QStringLiteral("grade name %1").arg(place.Row);
     case TTextKind::Name:
         return QStringLiteral("name %1").arg(place.Expert);
     case TTextKind::Weight:
@@ -184,6 +186,23 @@ private slots:
             }),
             true, {"grades: «3» → «4»", "grades: «4» → «3»"}, 1, false);
         row("a scale cell", set(TTextPlace::Scale(2, 1), "0.5"), true, {"scale 2.1: «0.25» → «0.5»"}, 1, true);
+        row("a grade named", set(TTextPlace::GradeName(4), "высокая"), true, {"grade name 4: «» → «высокая»"}, 1,
+            true);
+        row("a grade named as a number", set(TTextPlace::GradeName(4), "4"), false, {}, 1, false);
+        row("two grades named alike", Edit([](TaskModel& m) {
+                return m.SetText(TTextPlace::GradeName(1), "низкая") &&
+                       m.SetText(TTextPlace::GradeName(2), "Низкая ");
+            }),
+            false, {"grade name 1: «» → «низкая»"}, 1, true);
+        row("no grade 7", set(TTextPlace::GradeName(7), "высокая"), false, {}, 1, false);
+        row("a ready set", Edit([](TaskModel& m) {
+                return m.SetGradeNames({"низкая", "", "высокая", "", "", ""});
+            }),
+            true, {"grade name 1: «» → «низкая»", "grade name 3: «» → «высокая»"}, 1, true);
+        row("a set naming two grades alike", Edit([](TaskModel& m) {
+                return m.SetGradeNames({"низкая", "", "НИЗКАЯ", "", "", ""});
+            }),
+            false, {}, 1, false);
         row("a hidden middle", set(TTextPlace::Scale(6, 3), ""), true, {"scale 6.3: «x» → «»"}, 1, true);
         row("the middle column shown", Edit([](TaskModel& m) {
                 m.SetMiddleColumn(true);

@@ -12,6 +12,11 @@ QString CellModel::Text(int col, int row) const
     return outside_ && outside_->Holds(col, row) ? outside_->Text(col, row) : cells_.Get(col, row);
 }
 
+QString CellModel::Hint(int col, int row) const
+{
+    return outside_ && outside_->Holds(col, row) ? outside_->Hint(col, row) : QString();
+}
+
 void CellModel::SetText(int col, int row, const QString& text)
 {
     if (outside_ && outside_->Holds(col, row)) {
@@ -100,6 +105,10 @@ QVariant CellModel::data(const QModelIndex& index, int role) const
         return WithVisibleControls(Text(index.column() + 1, index.row() + 1).left(ShownLength));
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        if (const QString hint = Hint(index.column() + 1, index.row() + 1); !hint.isEmpty())
+            return hint;
+    }
     return {};
 }
 

@@ -20,6 +20,8 @@ public:
     explicit CellModel(QObject* parent = nullptr);
 
     QString Text(int col, int row) const;
+    // The outside store's hint of a cell it holds, else empty.
+    QString Hint(int col, int row) const;
     // A cell of the outside store is written there, which tells Changed.
     void SetText(int col, int row, const QString& text);
 

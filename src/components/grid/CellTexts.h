@@ -14,4 +14,7 @@ public:
     virtual bool Holds(int col, int row) const = 0;
     virtual QString Text(int col, int row) const = 0;
     virtual void SetText(int col, int row, const QString& text) = 0;
+    // What a cell's tooltip and accessible description say of it, beside
+    // its text; empty for nothing.
+    virtual QString Hint(int /*col*/, int /*row*/) const { return {}; }
 };
